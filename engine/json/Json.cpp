@@ -9,6 +9,16 @@ namespace {
 // Doubles at or beyond this round to infinity as floats: FLT_MAX plus half its last step.
 constexpr double kFloatLimit = (2.0 - 0x1p-24) * 0x1p127;
 
+// A value stored as its text form; text that does not parse leaves `out` as it was.
+template <typename T, typename Parser>
+bool ReadText(const Json& in, T& out, Parser parse) {
+    if (!in.is_string()) return false;
+    const std::optional<T> value = parse(in.get_ref<const std::string&>());
+    if (!value) return false;
+    out = *value;
+    return true;
+}
+
 }  // namespace
 
 void WriteFloat(float value, Json& out) {
@@ -57,21 +67,9 @@ bool ReadString(const Json& in, std::string& out) {
     return true;
 }
 
-bool ReadDateTime(const Json& in, DateTime& out) {
-    if (!in.is_string()) return false;
-    const auto value = DateTime::TryParseIso(in.get_ref<const std::string&>());
-    if (!value) return false;
-    out = *value;
-    return true;
-}
+bool ReadDateTime(const Json& in, DateTime& out) { return ReadText(in, out, DateTime::TryParseIso); }
 
-bool ReadTimeSpan(const Json& in, TimeSpan& out) {
-    if (!in.is_string()) return false;
-    const auto value = TimeSpan::Parse(in.get_ref<const std::string&>());
-    if (!value) return false;
-    out = *value;
-    return true;
-}
+bool ReadTimeSpan(const Json& in, TimeSpan& out) { return ReadText(in, out, TimeSpan::Parse); }
 
 std::optional<std::int64_t> ReadSigned(const Json& in, std::int64_t low, std::int64_t high) {
     if (in.is_number_unsigned()) {

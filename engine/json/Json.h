@@ -63,10 +63,10 @@ void EngineRecordFields() = delete;
 template <typename T>
 concept Record = requires { EngineRecordFields(static_cast<const T*>(nullptr)); };
 
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T, template <typename...> class Of>
+struct IsInstanceOf : std::false_type {};
+template <template <typename...> class Of, typename... Args>
+struct IsInstanceOf<Of<Args...>, Of> : std::true_type {};
 
 template <typename T>
 struct IsStringMap : std::false_type {};
@@ -74,16 +74,6 @@ template <typename V, typename C, typename A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 template <typename V, typename L, typename A>
 struct IsStringMap<nlohmann::ordered_map<std::string, V, L, A>> : std::true_type {};
-
-template <typename T>
-struct IsPair : std::false_type {};
-template <typename A, typename B>
-struct IsPair<std::pair<A, B>> : std::true_type {};
-
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <typename>
 inline constexpr bool kUnsupported = false;
@@ -161,17 +151,17 @@ void Write(const T& value, Json& out) {
         out = value.ToIso();
     } else if constexpr (std::is_same_v<T, TimeSpan>) {
         out = value.ToText();
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsInstanceOf<T, std::optional>::value) {
         if (value) {
             Write(*value, out);
         } else {
             out = nullptr;
         }
-    } else if constexpr (IsPair<T>::value) {
+    } else if constexpr (IsInstanceOf<T, std::pair>::value) {
         out = Json::object();
         Write(value.first, out["Item1"]);
         Write(value.second, out["Item2"]);
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsInstanceOf<T, std::vector>::value) {
         out = Json::array();
         for (const auto& item : value) {
             Json element;
@@ -214,7 +204,7 @@ bool Read(const Json& in, T& out) {
         return ReadDateTime(in, out);
     } else if constexpr (std::is_same_v<T, TimeSpan>) {
         return ReadTimeSpan(in, out);
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsInstanceOf<T, std::optional>::value) {
         if (in.is_null()) {
             out.reset();
             return true;
@@ -223,14 +213,14 @@ bool Read(const Json& in, T& out) {
         if (!Read(in, value)) return false;
         out = std::move(value);
         return true;
-    } else if constexpr (IsPair<T>::value) {
+    } else if constexpr (IsInstanceOf<T, std::pair>::value) {
         if (!in.is_object()) return false;
         T pair = out;
         if (const auto it = in.find("Item1"); it != in.end()) Read(*it, pair.first);
         if (const auto it = in.find("Item2"); it != in.end()) Read(*it, pair.second);
         out = std::move(pair);
         return true;
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsInstanceOf<T, std::vector>::value) {
         if (!in.is_array()) return false;
         T list;
         list.reserve(in.size());
