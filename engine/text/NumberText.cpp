@@ -115,7 +115,7 @@ void RoundTo(Decimal& d, int decimals) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-struct NumberSpec {
+struct NumberLayout {
     bool integersOnly = false;
     int minIntegerDigits = 1;
     int decimals = 0;
@@ -132,22 +132,22 @@ std::optional<int> CountAfterLetter(std::string_view rest, int fallback) {
     return n;
 }
 
-std::optional<NumberSpec> ParseSpec(std::string_view format) {
-    NumberSpec spec;
+std::optional<NumberLayout> ParseLayout(std::string_view format) {
+    NumberLayout layout;
     const char letter = format.front();
     if (letter == 'D' || letter == 'd') {
         const auto n = CountAfterLetter(format.substr(1), 1);
         if (!n) return std::nullopt;
-        spec.integersOnly = true;
-        spec.minIntegerDigits = std::max(*n, 1);
-        return spec;
+        layout.integersOnly = true;
+        layout.minIntegerDigits = std::max(*n, 1);
+        return layout;
     }
     if (letter == 'F' || letter == 'f' || letter == 'N' || letter == 'n') {
         const auto n = CountAfterLetter(format.substr(1), 2);
         if (!n) return std::nullopt;
-        spec.decimals = *n;
-        spec.grouping = letter == 'N' || letter == 'n';
-        return spec;
+        layout.decimals = *n;
+        layout.grouping = letter == 'N' || letter == 'n';
+        return layout;
     }
     // Zero patterns: zeros with optional "," between them, then optionally "." and zeros.
     const auto dot = format.find('.');
@@ -157,38 +157,38 @@ std::optional<NumberSpec> ParseSpec(std::string_view format) {
         integerPart.find_first_not_of("0,") != std::string_view::npos) {
         return std::nullopt;
     }
-    spec.minIntegerDigits = static_cast<int>(std::count(integerPart.begin(), integerPart.end(), '0'));
-    spec.grouping = integerPart.find(',') != std::string_view::npos;
+    layout.minIntegerDigits = static_cast<int>(std::count(integerPart.begin(), integerPart.end(), '0'));
+    layout.grouping = integerPart.find(',') != std::string_view::npos;
     if (dot != std::string_view::npos) {
         const std::string_view fraction = format.substr(dot + 1);
         if (fraction.empty() || fraction.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
-        spec.decimals = static_cast<int>(fraction.size());
+        layout.decimals = static_cast<int>(fraction.size());
     }
-    if (spec.minIntegerDigits > kMaxFormatCount || spec.decimals > kMaxFormatCount) return std::nullopt;
-    return spec;
+    if (layout.minIntegerDigits > kMaxFormatCount || layout.decimals > kMaxFormatCount) return std::nullopt;
+    return layout;
 }
 
-std::string Render(Decimal d, const NumberSpec& spec) {
-    RoundTo(d, spec.decimals);
+std::string Render(Decimal d, const NumberLayout& layout) {
+    RoundTo(d, layout.decimals);
     const int size = static_cast<int>(d.digits.size());
     std::string integer;
     if (d.point > 0) {
         integer.append(d.digits, 0, static_cast<std::size_t>(std::min(d.point, size)));
         if (d.point > size) integer.append(static_cast<std::size_t>(d.point - size), '0');
     }
-    if (static_cast<int>(integer.size()) < spec.minIntegerDigits) {
-        integer.insert(0, static_cast<std::size_t>(spec.minIntegerDigits) - integer.size(), '0');
+    if (static_cast<int>(integer.size()) < layout.minIntegerDigits) {
+        integer.insert(0, static_cast<std::size_t>(layout.minIntegerDigits) - integer.size(), '0');
     }
     std::string out;
     // A value that rounds to zero shows no sign: "-0.0" reads as a fault to a player.
     if (d.negative && !d.digits.empty()) out += '-';
     for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (spec.grouping && i > 0 && (integer.size() - i) % 3 == 0) out += ',';
+        if (layout.grouping && i > 0 && (integer.size() - i) % 3 == 0) out += ',';
         out += integer[i];
     }
-    if (spec.decimals > 0) {
+    if (layout.decimals > 0) {
         out += '.';
-        for (int k = 0; k < spec.decimals; ++k) {
+        for (int k = 0; k < layout.decimals; ++k) {
             const int index = d.point + k;
             out += index >= 0 && index < size ? d.digits[static_cast<std::size_t>(index)] : '0';
         }
@@ -199,10 +199,10 @@ std::string Render(Decimal d, const NumberSpec& spec) {
 template <typename F>
 std::optional<std::string> FormatFloating(F value, std::string_view format, int significant) {
     if (format.empty()) return General(FromFloating(value, significant), significant);
-    const auto spec = ParseSpec(format);
-    if (!spec || spec->integersOnly) return std::nullopt;
+    const auto layout = ParseLayout(format);
+    if (!layout || layout->integersOnly) return std::nullopt;
     if (!std::isfinite(value)) return NonFinite(value);
-    return Render(FromFloating(value, significant), *spec);
+    return Render(FromFloating(value, significant), *layout);
 }
 
 void WarnUnknownFormat(std::string_view format) {
@@ -234,10 +234,10 @@ std::optional<std::string> TryFormatNumber(double value, std::string_view format
 
 std::optional<std::string> TryFormatInteger(bool negative, std::uint64_t magnitude, std::string_view format) {
     const Decimal d = FromInteger(negative, magnitude);
-    if (format.empty()) return Render(d, NumberSpec{});
-    const auto spec = ParseSpec(format);
-    if (!spec) return std::nullopt;
-    return Render(d, *spec);
+    if (format.empty()) return Render(d, NumberLayout{});
+    const auto layout = ParseLayout(format);
+    if (!layout) return std::nullopt;
+    return Render(d, *layout);
 }
 
 std::string ToText(float value, std::string_view format) {

@@ -110,6 +110,19 @@ std::size_t Utf16Length(std::string_view text) {
     return units;
 }
 
+std::string ToValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            out += text[i++];
+        } else {
+            AppendUtf8(out, DecodeUtf8(text, i));
+        }
+    }
+    return out;
+}
+
 std::string Utf16Prefix(std::string_view text, std::size_t n) {
     std::string out;
     std::size_t units = 0;

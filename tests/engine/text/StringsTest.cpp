@@ -51,7 +51,9 @@ TEST(Utf16, InvalidInputBecomesReplacementCharacters) {
     for (const auto& c : cases) {
         EXPECT_EQ(ToUtf16(c.utf8), c.utf16);
         EXPECT_EQ(Utf16Length(c.utf8), c.utf16.size());
+        EXPECT_EQ(ToValidUtf8(c.utf8), FromUtf16(c.utf16));
     }
+    EXPECT_EQ(ToValidUtf8("plain \xC3\xA9"), "plain \xC3\xA9");
     EXPECT_EQ(FromUtf16(std::u16string{0xD800, u'x'}), "\xEF\xBF\xBDx");
     EXPECT_EQ(FromUtf16(std::u16string{0xDC00}), "\xEF\xBF\xBD");
 }
