@@ -1,27 +1,6 @@
 #include "engine/input/InputSystem.h"
 
 namespace engine {
-namespace {
-
-InputSystem* current = nullptr;
-
-}  // namespace
-
-InputSystem::InputSystem() {
-    previous_ = current;
-    current = this;
-}
-
-InputSystem::~InputSystem() {
-    if (current == this) current = previous_;
-}
-
-InputSystem& InputSystem::Current() {
-    if (current) return *current;
-    static InputSystem resting;
-    return resting;
-}
-
 int InputSystem::FindLive(int device) const {
     for (std::size_t i = 0; i < touches_.size(); ++i) {
         const Touch& t = touches_[i];

@@ -10,20 +10,14 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/Touch.h"
+#include "engine/runtime/CurrentInstance.h"
 
 namespace engine {
 
-class InputSystem {
+class InputSystem : public CurrentInstance<InputSystem> {
 public:
     // The device id given to the touch that stands for the left mouse button.
     static constexpr int kMouseFinger = -1000;
-
-    InputSystem();
-    ~InputSystem();
-    InputSystem(const InputSystem&) = delete;
-    InputSystem& operator=(const InputSystem&) = delete;
-
-    static InputSystem& Current();
 
     InputQueue& queue() { return queue_; }
     void Push(InputEvent e) { queue_.Push(std::move(e)); }
@@ -82,7 +76,6 @@ private:
     Vector2 scroll_;
     std::bitset<static_cast<std::size_t>(Key::Count)> keysHeld_, keysDown_, keysUp_;
     std::string text_;
-    InputSystem* previous_ = nullptr;
 };
 
 }  // namespace engine
