@@ -1,5 +1,7 @@
 #pragma once
 // Facts fixed when the program was built.
+#include "engine/text/DateTime.h"
+
 #include <chrono>
 #include <string>
 
@@ -11,7 +13,7 @@ public:
     static std::string Version();
     // Midnight UTC of the build day (SOURCE_DATE_EPOCH when set at configure time). Network time
     // older than this is refused: the clock can't be earlier than the program that reads it.
-    static std::chrono::system_clock::time_point Date();
+    static engine::DateTime Date();
 };
 
 }  // namespace platform
