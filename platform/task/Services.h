@@ -6,6 +6,7 @@
 // every worker's answers in a fixed order (database callbacks, HTTP completions, tasks, ad
 // events), so a callback never runs inside the call that started its request, never on a
 // worker, and at the earliest in the next frame.
+#include "engine/text/WallClock.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/PlatformSettings.h"
 #include "platform/task/MainThreadQueue.h"
@@ -24,6 +25,10 @@ namespace platform {
 
 class Preferences;
 class Reachability;
+class Clipboard;
+class Haptics;
+class Permissions;
+class UrlOpener;
 class Device;
 class HttpClient;
 class TcpClient;
@@ -34,16 +39,15 @@ class AdProvider;
 class AdPresenter;
 class Files;
 
-// The wall clock the platform reads for time stamps and fallbacks: fake in headless runs, so a
-// run stays repeatable.
-using UtcClock = std::function<std::chrono::system_clock::time_point()>;
-
 struct ServicesOptions {
     PlatformSettings settings;
     // Headless runs record what a window build would launch or show (web addresses, clipboard).
     bool headless = true;
-    UtcClock utcNow;
-    AdPresenter* presenter = nullptr;  // not owned; a recording one is made when null
+    // The wall clock for time stamps and fallbacks (fake in headless runs, so a run stays
+    // repeatable); not owned. WallClock::Current() when null.
+    engine::WallClock* wallClock = nullptr;
+    // Not owned; a recording one is made when null.
+    AdPresenter* presenter = nullptr;
 };
 
 class Services {
@@ -52,7 +56,8 @@ public:
     // lock. None, with the reason in `error`, when the folder can't be made or is in use
     // (kExitDataFolderInUse).
     static std::unique_ptr<Services> Start(ServicesOptions options, std::string* error = nullptr);
-    // A service set on a temporary folder for tests; extra settings rank above the defaults.
+    // A service set on a temporary folder for tests, with a fake wall clock and reachability
+    // forced online; extra settings rank above the defaults.
     static std::unique_ptr<Services> ForTests(const std::filesystem::path& folder,
                                               std::vector<std::pair<std::string, std::string>> settings = {});
 
@@ -82,9 +87,22 @@ public:
     const DataFolder& Folder() const { return *folder_; }
     Preferences& Prefs() { return *prefs_; }
     Files& GameFiles() { return *files_; }
+    Reachability& Net() { return *reachability_; }
+    Device& DeviceInfo() { return *device_; }
+    Clipboard& Clip() { return *clipboard_; }
+    Haptics& Vibration() { return *haptics_; }
+    Permissions& Permission() { return *permissions_; }
+    UrlOpener& Urls() { return *urlOpener_; }
+    HttpClient& Http() { return *http_; }
+    TcpClient& Tcp() { return *tcp_; }
+    NetworkTime& Time() { return *time_; }
+    RemoteConfig& Config() { return *config_; }
+    Analytics& Events() { return *analytics_; }
+    AdProvider& Ads() { return *ads_; }
+    AdPresenter& Presenter() { return *presenter_; }
+    engine::WallClock& Clock() { return *clock_; }
 
     bool Headless() const { return headless_; }
-    std::chrono::system_clock::time_point UtcNow() const { return utcNow_(); }
     std::uint64_t FrameCount() const { return frames_; }
 
 private:
@@ -94,13 +112,31 @@ private:
 
     PlatformSettings settings_;
     bool headless_ = true;
-    UtcClock utcNow_;
+    std::unique_ptr<engine::FakeWallClock> ownClock_;
+    engine::WallClock* clock_ = nullptr;
+    double realDelta_ = 0;
     std::optional<DataFolder> folder_;
     std::optional<InstanceLock> lock_;
     Pumps pumps_;
     MainThreadQueue taskQueue_;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<Files> files_;
+    std::unique_ptr<Reachability> reachability_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Clipboard> clipboard_;
+    std::unique_ptr<Haptics> haptics_;
+    std::unique_ptr<Permissions> permissions_;
+    std::unique_ptr<UrlOpener> urlOpener_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<AdPresenter> ownPresenter_;
+    AdPresenter* presenter_ = nullptr;
+    std::unique_ptr<AdProvider> ads_;
+    // Declared last so they are destroyed first: once they are gone no worker answer can reach
+    // the services above.
+    std::unique_ptr<RemoteConfig> config_;
+    std::unique_ptr<NetworkTime> time_;
+    std::unique_ptr<TcpClient> tcp_;
+    std::unique_ptr<HttpClient> http_;
     std::uint64_t frames_ = 0;
     bool exited_ = false;
 };
