@@ -17,6 +17,10 @@ public:
     explicit Painter(DrawTarget& target) : target_(&target) {}
 
     DrawTarget& target() const { return *target_; }
+    void Retarget(DrawTarget& target) {
+        target_ = &target;
+        transform_ = Affine2();
+    }
     const Affine2& transform() const { return transform_; }
     void SetTransform(const Affine2& m) { transform_ = m; }
 
