@@ -16,27 +16,27 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f
 SdlTarget::SdlTarget(SDL_Renderer* renderer) : renderer_(renderer) {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SetViewport(0, 0, w, h);
+    SetRegion(0, 0, w, h);
 }
 
 SdlTarget::~SdlTarget() { ReleaseTextures(); }
 
-void SdlTarget::SetViewport(int x, int y, int width, int height) {
+void SdlTarget::SetRegion(int x, int y, int width, int height) {
     x_ = x;
     y_ = y;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    if (!renderer_) return;
-    SDL_Rect r{x_, y_, width_, height_};
-    SDL_RenderSetViewport(renderer_, &r);
 }
 
 void SdlTarget::Clear(const Color& color) {
     if (!renderer_) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-    SDL_Rect all{0, 0, width_, height_};
-    SDL_RenderFillRect(renderer_, &all);
+    // Within the clip rect, as the software target clears.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect area = SDL_RenderIsClipEnabled(renderer_) ? clip : SDL_Rect{x_, y_, width_, height_};
+    SDL_RenderFillRect(renderer_, &area);
 }
 
 void SdlTarget::SetClipRect(const Rect& pixels) {
@@ -45,12 +45,18 @@ void SdlTarget::SetClipRect(const Rect& pixels) {
     int x1 = static_cast<int>(std::lround(pixels.xMax()));
     int top = height_ - static_cast<int>(std::lround(pixels.yMax()));
     int bottom = height_ - static_cast<int>(std::lround(pixels.yMin()));
-    SDL_Rect r{x0, top, std::max(x1 - x0, 0), std::max(bottom - top, 0)};
+    x0 = std::clamp(x0, 0, width_);
+    x1 = std::clamp(x1, x0, width_);
+    top = std::clamp(top, 0, height_);
+    bottom = std::clamp(bottom, top, height_);
+    SDL_Rect r{x_ + x0, y_ + top, x1 - x0, bottom - top};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlTarget::ClearClipRect() {
-    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!renderer_) return;
+    SDL_Rect r{x_, y_, width_, height_};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 SDL_Texture* SdlTarget::TextureFor(const Image& image) {
@@ -91,7 +97,7 @@ void SdlTarget::FillTriangles(std::span<const DrawVertex> vertices, const Image*
     const float h = static_cast<float>(height_);
     for (const DrawVertex& v : vertices) {
         SDL_Vertex out;
-        out.position = SDL_FPoint{v.position.x, h - v.position.y};
+        out.position = SDL_FPoint{static_cast<float>(x_) + v.position.x, static_cast<float>(y_) + h - v.position.y};
         out.color = SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         out.tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
         scratch_.push_back(out);

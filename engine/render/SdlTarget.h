@@ -1,5 +1,6 @@
 #pragma once
-// Draws through an SDL_Renderer into a region of the window (the game column). Images are
+// Draws through an SDL_Renderer into a region of the window (the game column), leaving the
+// renderer's viewport alone so other drawing into the same window is unaffected. Images are
 // uploaded on first use and re-uploaded when their version changes.
 #include <cstdint>
 #include <map>
@@ -21,8 +22,9 @@ public:
     SdlTarget(const SdlTarget&) = delete;
     SdlTarget& operator=(const SdlTarget&) = delete;
 
-    // The drawn region in window pixels, top-left origin: the game column in a wider window.
-    void SetViewport(int x, int y, int width, int height);
+    // The drawn region in renderer pixels, top-left origin: the game column in a wider window.
+    // Clearing the clip rect clips to this region.
+    void SetRegion(int x, int y, int width, int height);
     int width() const override { return width_; }
     int height() const override { return height_; }
     void Clear(const Color& color) override;
