@@ -1,7 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -31,28 +31,71 @@ void RemoveKeepingOrder(std::vector<T*>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 
-// Sibling indices from the scene root down: the draw order of objects that tie on every other key.
-std::vector<int> HierarchyPath(const GameObject& obj, const std::map<const GameObject*, int>& rootIndex) {
-    std::vector<int> path;
-    const Transform* t = &obj.transform();
-    while (t->parent()) {
-        path.push_back(t->GetSiblingIndex());
-        t = t->parent();
-    }
-    auto it = rootIndex.find(&t->gameObject());
-    path.push_back(it == rootIndex.end() ? 1 << 30 : it->second);
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
 struct SortItem {
     Renderer* renderer;
     int layer;
     int order;
     float depth;
-    mutable std::vector<int> path;
-    mutable bool havePath = false;
 };
+
+// Where an object stands in the hierarchy, as sibling indices from its scene root down; compared
+// only between renderers that tie on every other key. Deeper levels than fit are rare enough to
+// fall back to creation order.
+struct HierarchyKey {
+    static constexpr int kLevels = 12;
+    std::array<int, kLevels> index{};
+    int levels = 0;
+    uint64_t creation = 0;
+    bool operator<(const HierarchyKey& o) const {
+        int n = std::min(levels, o.levels);
+        for (int i = 0; i < n; ++i) {
+            if (index[static_cast<size_t>(i)] != o.index[static_cast<size_t>(i)]) {
+                return index[static_cast<size_t>(i)] < o.index[static_cast<size_t>(i)];
+            }
+        }
+        if (levels != o.levels) return levels < o.levels;
+        return creation < o.creation;
+    }
+};
+
+// Scene roots first, then the persistent ones, looked up by address.
+class RootTable {
+public:
+    void Build() {
+        entries_.clear();
+        if (!SceneManager::HasCurrent()) return;
+        int i = 0;
+        for (GameObject* root : SceneManager::Current().active().roots()) entries_.emplace_back(root, i++);
+        for (GameObject* root : SceneManager::Current().persistent().roots()) entries_.emplace_back(root, i++);
+        std::sort(entries_.begin(), entries_.end());
+    }
+    int IndexOf(const GameObject* root) const {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), std::make_pair(root, -1));
+        return it != entries_.end() && it->first == root ? it->second : 1 << 30;
+    }
+
+private:
+    std::vector<std::pair<const GameObject*, int>> entries_;
+};
+
+HierarchyKey KeyOf(const Renderer& r, const RootTable& roots) {
+    HierarchyKey key;
+    key.creation = r.creationIndex();
+    const Transform* chain[HierarchyKey::kLevels];
+    int depth = 0;
+    const Transform* t = &r.transform();
+    for (; t && depth < HierarchyKey::kLevels; t = t->parent()) chain[depth++] = t;
+    if (t) {
+        key.levels = 0;  // too deep: creation order decides
+        return key;
+    }
+    for (int i = depth - 1, level = 0; i >= 0; --i, ++level) {
+        const Transform* node = chain[i];
+        key.index[static_cast<size_t>(level)] = node->parent() ? node->GetSiblingIndex() : roots.IndexOf(&node->gameObject());
+    }
+    key.levels = depth;
+    return key;
+}
 
 }  // namespace
 
@@ -128,38 +171,42 @@ void RenderSystem::Animation() {
 void RenderSystem::CollectPass(Camera& camera, std::vector<Renderer*>& out) {
     // Scratch kept across frames: the output phase allocates nothing once warm.
     static std::vector<SortItem> items;
+    static std::vector<std::pair<HierarchyKey, Renderer*>> run;
+    static RootTable roots;
     items.clear();
     for (Renderer* r : renderers_) {
         if (!r->IsLive() || !camera.Sees(r->gameObject().layer())) continue;
         float depth = r->DepthFrom(camera);
         if (!camera.InClipRange(depth)) continue;
-        items.push_back(SortItem{r, r->sortingLayerIndex(), r->sortingOrder, depth, {}, false});
+        items.push_back(SortItem{r, r->sortingLayerIndex(), r->sortingOrder, depth});
     }
-    // Only ties on every other key need hierarchy paths, so the root table is built on demand.
-    std::map<const GameObject*, int> rootIndex;
-    bool haveRoots = false;
-    auto pathOf = [&](const SortItem& it) -> const std::vector<int>& {
-        if (!haveRoots && SceneManager::HasCurrent()) {
-            haveRoots = true;
-            int i = 0;
-            for (GameObject* root : SceneManager::Current().active().roots()) rootIndex[root] = i++;
-            for (GameObject* root : SceneManager::Current().persistent().roots()) rootIndex[root] = i++;
-        }
-        if (!it.havePath) {
-            it.path = HierarchyPath(it.renderer->gameObject(), rootIndex);
-            it.havePath = true;
-        }
-        return it.path;
-    };
-    std::sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
+    auto primaryLess = [](const SortItem& a, const SortItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        if (&a.renderer->gameObject() != &b.renderer->gameObject()) return pathOf(a) < pathOf(b);
-        return a.renderer->creationIndex() < b.renderer->creationIndex();
-    });
+        return a.depth > b.depth;
+    };
+    std::sort(items.begin(), items.end(), primaryLess);
+
+    // Ties on every key go by hierarchy order, so later siblings draw on top.
     out.clear();
-    for (const SortItem& it : items) out.push_back(it.renderer);
+    bool haveRoots = false;
+    for (size_t i = 0; i < items.size();) {
+        size_t j = i + 1;
+        while (j < items.size() && !primaryLess(items[i], items[j])) ++j;
+        if (j - i == 1) {
+            out.push_back(items[i].renderer);
+        } else {
+            if (!haveRoots) {
+                roots.Build();
+                haveRoots = true;
+            }
+            run.clear();
+            for (size_t k = i; k < j; ++k) run.emplace_back(KeyOf(*items[k].renderer, roots), items[k].renderer);
+            std::sort(run.begin(), run.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [key, r] : run) out.push_back(r);
+        }
+        i = j;
+    }
 }
 
 void RenderSystem::RunPasses(DrawTarget* target) {
