@@ -1,18 +1,23 @@
 #include "engine/audio/AudioClips.h"
 
 #include <fstream>
-#include <map>
-#include <memory>
 #include <sstream>
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 namespace {
-std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Table() {
-    static std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> table;
-    return table;
+constexpr const char* kTableFile = "audio/clips.json";
+
+void EnsureContentTable() {
+    static bool tried = false;
+    if (tried) return;
+    tried = true;
+    if (auto text = Resources::ReadContentFile(kTableFile)) {
+        AudioClips::LoadTable(*text, kTableFile, Resources::contentRoot() + "/audio");
+    }
 }
 }  // namespace
 
@@ -35,19 +40,14 @@ int AudioClips::LoadTableFile(const std::string& path) {
 }
 
 const AudioClip& AudioClips::Register(AudioClip clip) {
-    auto& slot = Table()[clip.name];
-    // Replace in place: sources may hold the old pointer.
-    if (slot) {
-        *slot = std::move(clip);
-    } else {
-        slot = std::make_unique<AudioClip>(std::move(clip));
-    }
-    return *slot;
+    std::string name = clip.name;
+    return Resources::Add<AudioClip>(name, std::move(clip));
 }
 
 const AudioClip* AudioClips::Find(std::string_view name) {
-    auto it = Table().find(name);
-    return it == Table().end() ? nullptr : it->second.get();
+    std::string key(name);
+    if (!Resources::Contains<AudioClip>(key)) EnsureContentTable();
+    return Resources::Contains<AudioClip>(key) ? Resources::Load<AudioClip>(key) : nullptr;
 }
 
 const AudioClip* AudioClips::Get(std::string_view name) {

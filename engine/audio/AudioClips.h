@@ -1,6 +1,7 @@
 #pragma once
-// Clips by name, filled from the content clip table. Clips never unload, so a pointer from here
-// may be kept for the life of the process.
+// Clips by name in the resource registry. The content clip table (audio/clips.json under the
+// content root) is read the first time a name is not found. Clips never unload, so a pointer
+// from here may be kept for the life of the process.
 #include <string>
 #include <string_view>
 

@@ -97,7 +97,7 @@ public:
     Collision collision;
 
     void SetSprite(std::string_view name);
-    Sprite* sprite() const { return sprite_.get(); }
+    Sprite* sprite() const { return sprite_; }
 
     void Play();
     // Stops emitting; live particles play out.
@@ -135,7 +135,7 @@ private:
     void FindCollisions();
 
     float duration_ = 5.0f;
-    std::shared_ptr<Sprite> sprite_;
+    Sprite* sprite_ = nullptr;
     NotCopied<std::vector<Particle>> particles_;
     NotCopied<RandomStream> random_;
     NotCopied<double> cycleTime_;

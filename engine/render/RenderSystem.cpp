@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/backend/VideoBackend.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -240,9 +241,8 @@ void RenderSystem::Output() {
     trails = trails_;
     for (TrailRenderer* t : trails) t->Sample();
     ++outputCount_;
-    DrawTarget* target = output_ ? output_->BeginFrame() : nullptr;
-    RunPasses(target);
-    if (target) output_->EndFrame();
+    Runtime* rt = Runtime::Current();
+    RunPasses(rt ? rt->video().drawTarget() : nullptr);
 }
 
 void RenderSystem::DrawFrame(DrawTarget& target) {

@@ -1,8 +1,8 @@
 #pragma once
 // The rendering module: keeps the live cameras and renderers, advances particles in the
-// animation phase, and in the output phase samples trails and runs each camera's pass. Without a
-// surface (headless) the passes still cull and sort, so what would be drawn can be asked, but
-// nothing is painted.
+// animation phase, and in the output phase samples trails and runs each camera's pass into the
+// video backend's draw target. Without one (headless) the passes still cull and sort, so what
+// would be drawn can be asked, but nothing is painted.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,15 +21,6 @@ class Painter;
 class ParticleSystem;
 class Renderer;
 class TrailRenderer;
-
-// A surface the output phase draws into each frame: the window.
-class RenderOutput {
-public:
-    virtual ~RenderOutput() = default;
-    // Null skips drawing this frame (a minimised window, say).
-    virtual DrawTarget* BeginFrame() = 0;
-    virtual void EndFrame() = 0;
-};
 
 // Finds the objects a particle of the given world radius touches, each once, in a defined order.
 using ParticleOverlapQuery =
@@ -50,8 +41,6 @@ public:
     void Animation() override;
     void Output() override;
 
-    void SetOutput(RenderOutput* output) { output_ = output; }
-    RenderOutput* output() const { return output_; }
     void SetParticleOverlapQuery(ParticleOverlapQuery query) { particleQuery_ = std::move(query); }
     const ParticleOverlapQuery& particleOverlapQuery() const { return particleQuery_; }
 
@@ -89,7 +78,6 @@ private:
     std::vector<ParticleSystem*> particles_;
     std::vector<TrailRenderer*> trails_;
     std::vector<Pass> passes_;
-    RenderOutput* output_ = nullptr;
     ParticleOverlapQuery particleQuery_;
     std::unique_ptr<Painter> painter_;
     int outputCount_ = 0;

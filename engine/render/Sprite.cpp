@@ -12,21 +12,22 @@ namespace engine {
 
 using nlohmann::json;
 
-std::shared_ptr<Sprite> Sprite::Create(Texture2D* texture, const Rect& rect, const Vector2& pivot,
-                                       float pixelsPerUnit) {
+Sprite* Sprite::Create(Texture2D* texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit) {
+    static std::vector<std::unique_ptr<Sprite>> created;
     SpriteDef def;
     def.name = texture ? texture->name : std::string();
     def.shape = SpriteShape::Texture;
     def.pixelSize = rect.size();
     def.pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
     def.pivot = pivot;
-    auto sprite = std::make_shared<Sprite>(std::move(def));
+    auto sprite = std::make_unique<Sprite>(std::move(def));
     sprite->texture_ = texture;
     sprite->textureRect_ = rect;
-    return sprite;
+    created.push_back(std::move(sprite));
+    return created.back().get();
 }
 
-std::shared_ptr<Sprite> Sprite::Placeholder(std::string_view name) {
+Sprite Sprite::Placeholder(std::string_view name) {
     SpriteDef def;
     def.name = std::string(name);
     def.shape = SpriteShape::Rect;
@@ -34,8 +35,8 @@ std::shared_ptr<Sprite> Sprite::Placeholder(std::string_view name) {
     def.fill = Color(0.55f, 0.55f, 0.55f, 1.0f);
     def.outline = Color(0.25f, 0.25f, 0.25f, 1.0f);
     def.outlineWidth = 4.0f;
-    auto sprite = std::make_shared<Sprite>(std::move(def));
-    sprite->placeholder_ = true;
+    Sprite sprite(std::move(def));
+    sprite.placeholder_ = true;
     return sprite;
 }
 

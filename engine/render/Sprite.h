@@ -52,11 +52,11 @@ class Sprite {
 public:
     explicit Sprite(SpriteDef def) : def_(std::move(def)) {}
 
-    // A texture sprite; `rect` is in texture pixels, `pivot` normalised.
-    static std::shared_ptr<Sprite> Create(Texture2D* texture, const Rect& rect, const Vector2& pivot,
-                                          float pixelsPerUnit = 100.0f);
+    // A texture sprite; `rect` is in texture pixels, `pivot` normalised. Like every asset it is
+    // never unloaded; the texture must live as long.
+    static Sprite* Create(Texture2D* texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit = 100.0f);
     // The labelled grey box drawn for a name the content does not know.
-    static std::shared_ptr<Sprite> Placeholder(std::string_view name);
+    static Sprite Placeholder(std::string_view name);
 
     const std::string& name() const { return def_.name; }
     const SpriteDef& def() const { return def_; }

@@ -1,7 +1,6 @@
 #pragma once
 // Draws a sprite at its object's pose. Mirroring comes from the pose (a 180 degree turn about y)
 // or from flipX/flipY; alpha is the colour's.
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,9 +27,8 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Def& def);
 
-    Sprite* sprite() const { return sprite_.get(); }
-    const std::shared_ptr<Sprite>& spritePtr() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    Sprite* sprite() const { return sprite_; }
+    void SetSprite(Sprite* sprite) { sprite_ = sprite; }
     // By library name; an unknown name shows a labelled grey box and warns once.
     void SetSprite(std::string_view name);
 
@@ -44,7 +42,7 @@ public:
     void Paint(RenderContext& context) override;
 
 private:
-    std::shared_ptr<Sprite> sprite_;
+    Sprite* sprite_ = nullptr;
 };
 
 }  // namespace engine

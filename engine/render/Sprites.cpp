@@ -4,19 +4,25 @@
 #include <map>
 #include <sstream>
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 
 namespace {
-struct Library {
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> placeholders;
-};
-Library& Lib() {
-    static Library lib;
-    return lib;
+constexpr const char* kLibraryFile = "sprites/sprites.json";
+
+std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Placeholders() {
+    static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> placeholders;
+    return placeholders;
+}
+
+void EnsureContentLibrary() {
+    static bool tried = false;
+    if (tried) return;
+    tried = true;
+    if (auto text = Resources::ReadContentFile(kLibraryFile)) Sprites::LoadLibrary(*text, kLibraryFile);
 }
 }  // namespace
 
@@ -39,30 +45,27 @@ int Sprites::LoadLibraryFile(const std::string& path) {
     return LoadLibrary(ss.str(), path);
 }
 
-void Sprites::Register(SpriteDef def) {
-    Register(std::make_shared<Sprite>(std::move(def)));
+Sprite& Sprites::Register(SpriteDef def) {
+    std::string name = def.name;
+    return Resources::Add<Sprite>(name, Sprite(std::move(def)));
 }
 
-void Sprites::Register(std::shared_ptr<Sprite> sprite) {
-    if (!sprite || sprite->name().empty()) return;
-    Lib().sprites[sprite->name()] = std::move(sprite);
+Sprite* Sprites::Find(std::string_view name) {
+    std::string key(name);
+    if (!Resources::Contains<Sprite>(key)) EnsureContentLibrary();
+    return Resources::Contains<Sprite>(key) ? Resources::Load<Sprite>(key) : nullptr;
 }
 
-std::shared_ptr<Sprite> Sprites::Find(std::string_view name) {
-    auto& s = Lib().sprites;
-    auto it = s.find(name);
-    return it == s.end() ? nullptr : it->second;
-}
-
-std::shared_ptr<Sprite> Sprites::Get(std::string_view name) {
-    if (auto found = Find(name)) return found;
-    auto& p = Lib().placeholders;
+Sprite* Sprites::Get(std::string_view name) {
+    if (Sprite* found = Find(name)) return found;
+    auto& p = Placeholders();
     auto it = p.find(name);
-    if (it != p.end()) return it->second;
+    if (it != p.end()) return it->second.get();
     LogWarningOnce(fmt::format("sprite:{}", name), "Unknown sprite \"{}\"; drawing a grey box", name);
-    auto placeholder = Sprite::Placeholder(name);
-    p.emplace(std::string(name), placeholder);
-    return placeholder;
+    auto placeholder = std::make_unique<Sprite>(Sprite::Placeholder(name));
+    Sprite* out = placeholder.get();
+    p.emplace(std::string(name), std::move(placeholder));
+    return out;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// The sprite library: sprites by name, filled from content. Sprites never unload, so a pointer
-// from here may be kept for the life of the process.
-#include <memory>
+// The sprite library: sprites by name in the resource registry. The content library
+// (sprites/sprites.json under the content root) is read the first time a name is not found.
+// Sprites never unload, so a pointer from here may be kept for the life of the process.
 #include <string>
 #include <string_view>
 
@@ -15,13 +15,12 @@ public:
     // and its sorting layers. Returns how many sprites were read.
     static int LoadLibrary(std::string_view jsonText, std::string_view sourceName);
     static int LoadLibraryFile(const std::string& path);
-    static void Register(SpriteDef def);
-    static void Register(std::shared_ptr<Sprite> sprite);
+    static Sprite& Register(SpriteDef def);
 
     // The named sprite; an unknown name gives a labelled grey box, with a warning once per name.
-    static std::shared_ptr<Sprite> Get(std::string_view name);
+    static Sprite* Get(std::string_view name);
     // Null when unknown, and silent.
-    static std::shared_ptr<Sprite> Find(std::string_view name);
+    static Sprite* Find(std::string_view name);
 };
 
 }  // namespace engine

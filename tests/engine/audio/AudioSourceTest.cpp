@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -43,6 +44,7 @@ public:
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
+        Resources::SetContentRoot(GAME_CONTENT_DIR);
         AudioClips::Register({.name = "test_one_second", .length = 1.0f});
         AudioClips::Register({.name = "test_two_seconds", .length = 2.0f});
         AudioClips::Register({.name = "test_blip", .length = 0.1f});

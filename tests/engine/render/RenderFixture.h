@@ -1,5 +1,6 @@
 #pragma once
 // A headless runtime with a main camera at z = -10 showing 10 world units of height.
+#include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -11,6 +12,7 @@ namespace enginetest {
 class RenderFixture {
 public:
     RenderFixture() : rt_({.screen = {200, 400}}) {
+        engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
         auto& obj = engine::GameObject::Create("Main Camera");
         obj.tag = "MainCamera";
         obj.transform().SetPosition({0, 0, -10});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/LineRenderer.h"
@@ -96,6 +97,17 @@ TEST_F(RendererTest, MaterialCopiesSharedMaterialsAndPropertyBlocks) {
     EXPECT_EQ(&Shader::Find("Nope/Shader")->name(), &Shader::Default().name());
     Shader::Find("Nope/Shader");
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(RendererTest, ContentSpritesAndClipsLoadByName) {
+    LogCapture log;
+    auto& hero = Make<SpriteRenderer>("hero", {0, 0, 0}, {.sprite = "hero"});
+    ASSERT_TRUE(hero.sprite());
+    EXPECT_FALSE(hero.sprite()->isPlaceholder());
+    EXPECT_EQ(hero.sprite()->shape(), SpriteShape::Circle);
+    ASSERT_TRUE(AudioClips::Get("gold"));
+    EXPECT_FLOAT_EQ(AudioClips::Get("gold")->length, 0.4f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(RendererTest, UnknownSpriteLogsOnceAndDrawsALabelledBox) {
