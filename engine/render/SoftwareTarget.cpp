@@ -1,12 +1,11 @@
 #include "engine/render/SoftwareTarget.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/render/ImageCodec.h"
 
 namespace engine {
 
@@ -124,20 +123,18 @@ Color SoftwareTarget::PixelAt(int x, int y) const {
 bool SoftwareTarget::SavePng(const std::string& path) const { return SaveImagePng(image_, path); }
 
 bool SaveImagePng(const Image& image, const std::string& path) {
-    if (image.empty()) {
+    std::string png = image.empty() ? std::string() : ImageCodec::EncodePng(ImagePixels{image.width, image.height, image.rgba});
+    if (png.empty()) {
         LogError("Cannot write {}: the image is empty", path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        LogError("Cannot write {}: {}", path, SDL_GetError());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    if (!out) {
+        LogError("Cannot write {}", path);
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) LogError("Cannot write {}: {}", path, IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    return true;
 }
 
 }  // namespace engine

@@ -32,8 +32,7 @@ private:
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // rows top-down, half-open
 };
 
-// Writes RGBA pixels as a PNG; used by the software frame and by texture encoding until a shared
-// codec takes over.
+// Writes RGBA pixels as a PNG file through the image codec.
 bool SaveImagePng(const Image& image, const std::string& path);
 
 }  // namespace engine

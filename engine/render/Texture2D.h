@@ -1,6 +1,8 @@
 #pragma once
-// A named picture that sprites can cut rectangles from.
+// A named picture that sprites can cut rectangles from. Bytes go through the one image codec, with
+// its checks, in both directions.
 #include <string>
+#include <string_view>
 
 #include "engine/render/Image.h"
 
@@ -19,6 +21,11 @@ public:
         image_.Touch();
         return image_;
     }
+
+    // PNG or JPEG. Bytes the codec refuses give false, with a warning, and leave the texture as it was.
+    bool LoadImage(std::string_view bytes);
+    // Empty for an empty texture.
+    std::string EncodeToPNG() const;
 
 private:
     Image image_;
