@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClips.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,7 +24,14 @@ void EnsureContentTable() {
 
 int AudioClips::LoadTable(std::string_view jsonText, std::string_view sourceName, std::string_view baseDir) {
     auto clips = ParseClipTable(jsonText, sourceName, baseDir);
-    for (AudioClip& c : clips) Register(std::move(c));
+    for (AudioClip& c : clips) {
+        std::error_code ec;
+        if (!c.file.empty() && !std::filesystem::is_regular_file(c.file, ec)) {
+            LogWarningOnce(fmt::format("clip-file:{}", c.name), "Clip \"{}\": no file at {}; it stays silent", c.name,
+                           c.file);
+        }
+        Register(std::move(c));
+    }
     return static_cast<int>(clips.size());
 }
 

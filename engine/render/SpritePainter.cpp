@@ -49,7 +49,7 @@ void PathFill(const ShapeContext& s, const std::vector<Vector2>& path, bool star
 
 // Pulls each point towards the centre by half the outline, so the outline's outer edge is the
 // shape's edge and sprites keep their authored size.
-std::vector<Vector2> Shrunk(const ShapeContext& s, std::vector<Vector2> path) {
+const std::vector<Vector2>& Shrunk(const ShapeContext& s, std::vector<Vector2>& path) {
     if (!HasOutline(s)) return path;
     Vector2 c = s.area.center();
     float half = Outline(s) * 0.5f;
@@ -58,6 +58,13 @@ std::vector<Vector2> Shrunk(const ShapeContext& s, std::vector<Vector2> path) {
         float m = d.magnitude();
         if (m > half) p = c + d * ((m - half) / m);
     }
+    return path;
+}
+
+// One outline at a time is built, so drawing reuses this instead of allocating per sprite.
+std::vector<Vector2>& Scratch() {
+    static std::vector<Vector2> path;
+    path.clear();
     return path;
 }
 
@@ -71,7 +78,7 @@ void PaintBox(const ShapeContext& s, const Rect& r, float radius, const Color& f
         float w = Outline(s);
         Rect line = Inset(r, w * 0.5f);
         if (radius > 0.0f) {
-            std::vector<Vector2> path;
+            std::vector<Vector2>& path = Scratch();
             s.painter.RoundedRectPath(line, std::max(0.0f, radius - w * 0.5f), path);
             s.painter.StrokePolyline(path, w, Shade(s, s.def.outline), true);
         } else {
@@ -114,14 +121,20 @@ void PaintShape(const ShapeContext& s) {
             }
             break;
         }
-        case SpriteShape::Diamond:
-            PathFill(s, Shrunk(s, {{c.x, r.yMin()}, {r.xMax(), c.y}, {c.x, r.yMax()}, {r.xMin(), c.y}}), true);
+        case SpriteShape::Diamond: {
+            std::vector<Vector2>& path = Scratch();
+            path.insert(path.end(), {{c.x, r.yMin()}, {r.xMax(), c.y}, {c.x, r.yMax()}, {r.xMin(), c.y}});
+            PathFill(s, Shrunk(s, path), true);
             break;
-        case SpriteShape::Triangle:
-            PathFill(s, Shrunk(s, {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {c.x, r.yMax()}}), true);
+        }
+        case SpriteShape::Triangle: {
+            std::vector<Vector2>& path = Scratch();
+            path.insert(path.end(), {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {c.x, r.yMax()}});
+            PathFill(s, Shrunk(s, path), true);
             break;
+        }
         case SpriteShape::Star: {
-            std::vector<Vector2> path;
+            std::vector<Vector2>& path = Scratch();
             int n = std::clamp(s.def.points, 3, 64);
             float inner = std::clamp(s.def.inner, 0.05f, 1.0f);
             for (int i = 0; i < 2 * n; ++i) {
@@ -129,11 +142,11 @@ void PaintShape(const ShapeContext& s) {
                 float k = (i % 2 == 0) ? 1.0f : inner;
                 path.emplace_back(c.x + std::cos(angle) * half.x * k, c.y + std::sin(angle) * half.y * k);
             }
-            PathFill(s, Shrunk(s, std::move(path)), true);
+            PathFill(s, Shrunk(s, path), true);
             break;
         }
         case SpriteShape::Polygon: {
-            std::vector<Vector2> path;
+            std::vector<Vector2>& path = Scratch();
             Vector2 natural = s.def.pixelSize;
             for (const Vector2& q : s.def.polygon) {
                 // Authored about the pivot in pixels; stretch with the drawn area.
@@ -157,7 +170,7 @@ void PaintShape(const ShapeContext& s) {
                          Shade(s, s.def.fill), false);
             }
             if (HasOutline(s)) {
-                std::vector<Vector2> path;
+                std::vector<Vector2>& path = Scratch();
                 float w = Outline(s);
                 p.RoundedRectPath(Inset(r, w * 0.5f), std::max(0.0f, radius - w * 0.5f), path);
                 p.StrokePolyline(path, w, Shade(s, s.def.outline), true);

@@ -5,8 +5,12 @@
 #include <sstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/ToneSynth.h"
 #include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 
@@ -32,6 +36,18 @@ TEST(AudioContentTest, ClipTableKeepsGoodEntriesOnly) {
     EXPECT_EQ(clips[1].file, "/abs/d.wav");
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
     EXPECT_TRUE(ParseClipTable("nope", "bad", "").empty());
+}
+
+TEST(AudioContentTest, AClipWhoseFileIsMissingKeepsItsLengthWithAWarning) {
+    Runtime rt;
+    LogCapture log;
+    AudioClips::LoadTable(R"({"clips": [{"name": "test_missing_file", "length": 0.5, "file": "nowhere/x.ogg"}]})",
+                          "test", "/nonexistent");
+    EXPECT_TRUE(log.Contains("test_missing_file"));
+    auto& src = GameObject::Create("speaker").AddComponent<AudioSource>({.clip = "test_missing_file"});
+    EXPECT_TRUE(src.isPlaying());
+    rt.Step(30);
+    EXPECT_FALSE(src.isPlaying());
 }
 
 TEST(AudioContentTest, EveryContentClipHasItsOwnPlaceholderTone) {
