@@ -1,8 +1,6 @@
 #include "engine/audio/AudioClips.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
@@ -33,18 +31,6 @@ int AudioClips::LoadTable(std::string_view jsonText, std::string_view sourceName
         Register(std::move(c));
     }
     return static_cast<int>(clips.size());
-}
-
-int AudioClips::LoadTableFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LogErrorOnce("clips-file:" + path, "Cannot read the clip table {}; no clips are known", path);
-        return 0;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string dir = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
-    return LoadTable(ss.str(), path, dir);
 }
 
 const AudioClip& AudioClips::Register(AudioClip clip) {

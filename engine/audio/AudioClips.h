@@ -13,7 +13,6 @@ class AudioClips {
 public:
     // Registers the table's clips (a later entry of a name replaces the earlier); returns how many.
     static int LoadTable(std::string_view jsonText, std::string_view sourceName, std::string_view baseDir);
-    static int LoadTableFile(const std::string& path);
     static const AudioClip& Register(AudioClip clip);
     // Null for an unknown name, with a warning once per name.
     static const AudioClip* Get(std::string_view name);

@@ -1,8 +1,6 @@
 #include "engine/render/Sprites.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
@@ -32,17 +30,6 @@ int Sprites::LoadLibrary(std::string_view jsonText, std::string_view sourceName)
     for (SpriteDef& def : data.sprites) Register(std::move(def));
     if (!data.sortingLayers.empty()) SortingLayers::SetNames(std::move(data.sortingLayers));
     return count;
-}
-
-int Sprites::LoadLibraryFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LogErrorOnce("sprites-file:" + path, "Cannot read the sprite library {}; sprites draw as grey boxes", path);
-        return 0;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadLibrary(ss.str(), path);
 }
 
 Sprite& Sprites::Register(SpriteDef def) {

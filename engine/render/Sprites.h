@@ -14,7 +14,6 @@ public:
     // Registers every sprite of the library text (a later entry of a name replaces the earlier)
     // and its sorting layers. Returns how many sprites were read.
     static int LoadLibrary(std::string_view jsonText, std::string_view sourceName);
-    static int LoadLibraryFile(const std::string& path);
     static Sprite& Register(SpriteDef def);
 
     // The named sprite; an unknown name gives a labelled grey box, with a warning once per name.

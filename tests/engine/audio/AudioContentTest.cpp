@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ToneSynth.h"
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -17,10 +16,8 @@ using namespace engine;
 namespace {
 
 std::string ReadContent(const std::string& relative) {
-    std::ifstream in(std::string(GAME_CONTENT_DIR) + "/" + relative);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    Resources::SetContentRoot(GAME_CONTENT_DIR);
+    return Resources::ReadContentFile(relative).value_or("");
 }
 
 TEST(AudioContentTest, ClipTableKeepsGoodEntriesOnly) {

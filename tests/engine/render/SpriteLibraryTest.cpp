@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -12,10 +11,8 @@ using namespace engine;
 namespace {
 
 std::string ReadContent(const std::string& relative) {
-    std::ifstream in(std::string(GAME_CONTENT_DIR) + "/" + relative);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    Resources::SetContentRoot(GAME_CONTENT_DIR);
+    return Resources::ReadContentFile(relative).value_or("");
 }
 
 TEST(SpriteLibraryTest, ContentLibraryParsesCleanlyWithEveryShapeKind) {
