@@ -52,11 +52,11 @@ void ParticleSystem::SetDuration(float seconds) {
 
 void ParticleSystem::Play() {
     if (!IsLive()) return;
-    if (playing_ && emitting_) return;
-    playing_ = true;
-    emitting_ = true;
-    stopActionArmed_ = true;
-    firstStep_ = true;
+    if (*playing_ && *emitting_) return;
+    *playing_ = true;
+    *emitting_ = true;
+    *stopActionArmed_ = true;
+    *firstStep_ = true;
     *cycleTime_ = 0.0;
     *emitDebt_ = 0.0;
     ++*plays_;
@@ -66,8 +66,8 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    emitting_ = false;
-    playing_ = false;
+    *emitting_ = false;
+    *playing_ = false;
 }
 
 void ParticleSystem::Clear() { particles_->clear(); }
@@ -104,7 +104,7 @@ void ParticleSystem::Simulate() {
     }
     ps.erase(std::remove_if(ps.begin(), ps.end(), [](const Particle& p) { return p.age >= p.lifetime; }), ps.end());
 
-    if (emitting_) {
+    if (*emitting_) {
         // A cycle covers (previous, now]; the first step also takes what is due at time 0.
         double previous = *cycleTime_;
         double now = previous + dt;
@@ -121,22 +121,22 @@ void ParticleSystem::Simulate() {
             }
         };
         if (now < duration_) {
-            emitWindow(previous, now, firstStep_);
+            emitWindow(previous, now, *firstStep_);
             *cycleTime_ = now;
         } else {
-            emitWindow(previous, duration_, firstStep_);
+            emitWindow(previous, duration_, *firstStep_);
             if (loop) {
                 double wrapped = std::fmod(now - duration_, static_cast<double>(duration_));
                 emitWindow(0.0, wrapped, true);
                 *cycleTime_ = wrapped;
             } else {
                 *cycleTime_ = duration_;
-                emitting_ = false;
+                *emitting_ = false;
             }
         }
-        firstStep_ = false;
+        *firstStep_ = false;
     }
-    if (!emitting_ && ps.empty()) playing_ = false;
+    if (!*emitting_ && ps.empty()) *playing_ = false;
     if (collision.enabled) FindCollisions();
 }
 
@@ -182,8 +182,8 @@ void ParticleSystem::DeliverAndFinish() {
         }
     }
     hits_->clear();
-    if (!IsLive() || !stopActionArmed_ || playing_ || !particles_->empty()) return;
-    stopActionArmed_ = false;
+    if (!IsLive() || !*stopActionArmed_ || *playing_ || !particles_->empty()) return;
+    *stopActionArmed_ = false;
     if (stopAction == ParticleStopAction::Disable) {
         gameObject().SetActive(false);
     } else if (stopAction == ParticleStopAction::Destroy) {
@@ -219,7 +219,7 @@ void ParticleSystem::OnLiveChanged(bool live) {
     } else {
         Stop();
         Clear();
-        stopActionArmed_ = false;
+        *stopActionArmed_ = false;
         if (RenderSystem* rs = RenderSystem::Find()) rs->RemoveParticleSystem(*this);
     }
 }

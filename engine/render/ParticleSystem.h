@@ -105,9 +105,9 @@ public:
     void Clear();
     // Emits at once, outside the emission schedule.
     void Emit(int count);
-    bool isPlaying() const { return playing_; }
-    bool isEmitting() const { return emitting_; }
-    bool IsAlive() const { return playing_ || !particles_->empty(); }
+    bool isPlaying() const { return *playing_; }
+    bool isEmitting() const { return *emitting_; }
+    bool IsAlive() const { return *playing_ || !particles_->empty(); }
     int particleCount() const { return static_cast<int>(particles_->size()); }
     // Seconds into the current cycle.
     float time() const { return static_cast<float>(*cycleTime_); }
@@ -142,10 +142,11 @@ private:
     NotCopied<double> emitDebt_;
     NotCopied<uint64_t> plays_;
     NotCopied<std::vector<Ref<GameObject>>> hits_;
-    bool playing_ = false;
-    bool emitting_ = false;
-    bool stopActionArmed_ = false;
-    bool firstStep_ = false;
+    // A copy of a live system starts stopped and plays by its own activation.
+    NotCopied<bool> playing_;
+    NotCopied<bool> emitting_;
+    NotCopied<bool> stopActionArmed_;
+    NotCopied<bool> firstStep_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/log/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Random.h"
@@ -111,6 +112,40 @@ TEST_F(ParticleSystemTest, CollisionMessagesReachBothSidesOncePerFrame) {
     rt().Step(2);
     EXPECT_EQ(queries, 10);  // five particles, two frames
     EXPECT_EQ(lines, (std::vector<std::string>{"fx<-target", "target<-fx", "fx<-target", "target<-fx"}));
+}
+
+}  // namespace
+
+namespace {
+
+class PooledEffectTest : public ::testing::Test, public RenderFixture {};
+
+// Pools copy a template, or a live effect, and reuse the copies: each copy must play on its own,
+// with its own particles, and get its own material once it asks for one.
+TEST_F(PooledEffectTest, CopiesPlayOnTheirOwnAndKeepTheirOwnMaterial) {
+    auto def = Burst(4, 1.0f);
+    def.startSpeed = MinMax(1.0f, 5.0f);
+    Templates::Register("test_burst", [def]() -> GameObject& {
+        auto& root = GameObject::Create("burst");
+        root.AddComponent<ParticleSystem>(def);
+        return root;
+    });
+    GameObject& a = Instantiate(Templates::Get("test_burst"));
+    GameObject& b = Instantiate(Templates::Get("test_burst"));
+    rt().Step();
+    auto& pa = *a.GetComponent<ParticleSystem>();
+    auto& pb = *b.GetComponent<ParticleSystem>();
+    EXPECT_EQ(pa.particleCount(), 4);
+    EXPECT_EQ(pb.particleCount(), 4);
+
+    GameObject& live = Instantiate(a);
+    rt().Step();
+    EXPECT_TRUE(live.GetComponent<ParticleSystem>()->isPlaying());
+    EXPECT_EQ(live.GetComponent<ParticleSystem>()->particleCount(), 4);
+
+    pa.material().SetFloat("_EffectAmount", 1.0f);
+    EXPECT_EQ(pb.material().GetFloat("_EffectAmount"), 0.0f);
+    EXPECT_EQ(Material::DefaultSprite()->GetFloat("_EffectAmount"), 0.0f);
 }
 
 }  // namespace
