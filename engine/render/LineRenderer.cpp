@@ -66,7 +66,7 @@ void PaintWorldStrip(RenderContext& context, std::span<const Vector3> world, flo
         widths.push_back((startWidth + (endWidth - startWidth) * t) * pixelsPerUnit);
         colors.push_back(shading.Shade(Color::LerpUnclamped(startColor, endColor, t)));
     }
-    context.painter.SetTransform(Affine2());
+    context.UseScreenSpace();
     context.painter.StrokeStrip(points, widths, colors, loop);
 }
 

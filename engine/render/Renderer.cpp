@@ -8,6 +8,10 @@
 
 namespace engine {
 
+void RenderContext::UseLocalSpace(const Transform& t) { painter.SetTransform(camera.PixelMapOf(t.localToWorldMatrix())); }
+
+void RenderContext::UseScreenSpace() { painter.SetTransform(Affine2()); }
+
 Renderer::Renderer() : material_(Material::DefaultSprite()) {
     *registryIndex_ = -1;
     *drawnFrame_ = -1;

@@ -17,9 +17,17 @@ namespace engine {
 
 class Camera;
 
+class Transform;
+
 struct RenderContext {
     Painter& painter;
     const Camera& camera;
+
+    // Painter units become the transform's local units: world units at scale 1, mirrored and
+    // turned with the object. PaintSprite, shapes and text then follow the object.
+    void UseLocalSpace(const Transform& t);
+    // Painter units become screen pixels, origin bottom-left.
+    void UseScreenSpace();
 };
 
 class Renderer : public Component {

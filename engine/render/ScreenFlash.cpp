@@ -14,7 +14,7 @@ float ScreenFlash::DepthFrom(const Camera& camera) const { return camera.nearCli
 void ScreenFlash::Paint(RenderContext& context) {
     Color c = shading().Shade(color);
     if (c.a <= 0.0f) return;
-    context.painter.SetTransform(Affine2());
+    context.UseScreenSpace();
     context.painter.FillRect(context.camera.pixelRect(), c);
 }
 

@@ -17,7 +17,7 @@ void SpriteRenderer::SetSprite(std::string_view name) { sprite_ = name.empty() ?
 
 void SpriteRenderer::Paint(RenderContext& context) {
     if (!sprite_ || color.a <= 0.0f) return;
-    context.painter.SetTransform(context.camera.PixelMapOf(transform().localToWorldMatrix()));
+    context.UseLocalSpace(transform());
     SpritePaint paint;
     paint.tint = color;
     paint.mode = drawMode;
