@@ -233,8 +233,10 @@ void PaintSprite(Painter& painter, const Sprite& sprite, const SpritePaint& pain
     }
 
     if (sprite.isPlaceholder() && !sprite.name().empty()) {
-        float textSize = std::min(area.height * 0.28f,
-                                  area.width / (0.62f * static_cast<float>(std::max<size_t>(sprite.name().size(), 1))));
+        // Sized to fit: the label is what tells a developer which name is missing.
+        float textSize = area.height * 0.28f;
+        float wide = painter.MeasureText(sprite.name(), textSize).x;
+        if (wide > area.width * 0.9f) textSize *= area.width * 0.9f / wide;
         painter.DrawText(sprite.name(), area.center(), textSize, Color(0.1f, 0.1f, 0.1f, paint.tint.a), Vector2(0.5f, 0.5f));
     }
     painter.SetTransform(base);
