@@ -3,7 +3,11 @@
 // distance from the camera (greater first), then hierarchy order.
 //
 // Other modules draw through this too: derive from Renderer and override Paint (a skeleton cue,
-// a canvas); the camera pass then sorts and clips it with the sprites.
+// a canvas); the camera pass then sorts and clips it with the sprites. In Paint, pick the units
+// with context.UseLocalSpace / UseScreenSpace and draw with context.painter (shapes, lines,
+// images, text) or PaintSprite; override DepthFrom to sort by something other than the object's
+// position. Paint runs only in the window or a software frame, never headless, so it must not
+// change anything the simulation reads.
 #include <memory>
 #include <string>
 #include <string_view>
