@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/StateHash.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -158,6 +159,13 @@ void AudioSource::SyncVolumes() {
             sys.output().SetVolume(s.id, v);
         }
     }
+}
+
+void AudioSource::WriteState(StateHash& h) const {
+    h.Add(playing_);
+    h.Add(paused_);
+    h.Add(position_);
+    h.Add(oneShotCount());
 }
 
 void AudioSource::OnLiveChanged(bool live) {

@@ -51,6 +51,9 @@ public:
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f);
     int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
 
+    // Game code reads isPlaying and time, so they count as simulation state.
+    void WriteState(StateHash& h) const override;
+
 protected:
     void OnLiveChanged(bool live) override;
     void OnTeardown() override;

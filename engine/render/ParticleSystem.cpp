@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpritePainter.h"
 #include "engine/render/Sprites.h"
+#include "engine/runtime/StateHash.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -209,6 +210,13 @@ void ParticleSystem::Paint(RenderContext& context) {
         paint.shading = shade;
         PaintSprite(context.painter, *sprite_, paint);
     }
+}
+
+void ParticleSystem::WriteState(StateHash& h) const {
+    h.Add(*playing_);
+    h.Add(*emitting_);
+    h.Add(particleCount());
+    h.Add(*cycleTime_);
 }
 
 void ParticleSystem::OnLiveChanged(bool live) {

@@ -116,6 +116,8 @@ public:
     void Simulate();
     void DeliverAndFinish();
     void Paint(RenderContext& context) override;
+    // Playing state and particle count: a stop action switches objects off, so runs must agree.
+    void WriteState(StateHash& h) const override;
 
 protected:
     void OnLiveChanged(bool live) override;
