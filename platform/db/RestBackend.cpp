@@ -14,6 +14,8 @@
 #include <charconv>
 #include <csignal>
 #include <mutex>
+#include <random>
+#include <thread>
 
 namespace platform::db {
 namespace {
@@ -105,6 +107,14 @@ std::string ServerText(const std::string& body) {
     return {};
 }
 
+// Clients that lost a race all retry at once and collide again; a random pause that grows with
+// each loss spreads them out, so heavy contention still settles within the attempt limit.
+void BackOff(int lostRaces) {
+    thread_local std::minstd_rand random{std::random_device{}()};
+    const int ceilingMs = std::min(1 << std::min(lostRaces, 7), 100);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (ceilingMs * 1000 + 1)));
+}
+
 void IgnoreSigpipeOnce() {
     // A peer that closes mid-write must give a failed request, not a dead process.
     static std::once_flag once;
@@ -143,6 +153,8 @@ RestBackend::RestBackend(const DbConfig& config, std::string origin, std::string
     : config_(config), origin_(std::move(origin)), basePath_(std::move(basePath)) {
     client_ = std::make_unique<httplib::Client>(origin_);
     client_->set_keep_alive(true);
+    // Headers and body go out in separate writes; without this, Nagle and delayed ACKs add ~40 ms.
+    client_->set_tcp_nodelay(true);
     client_->set_follow_location(false);
     client_->set_connection_timeout(std::chrono::milliseconds(config_.connectTimeoutMs));
     if (origin_.rfind("https://", 0) == 0) {
@@ -397,11 +409,10 @@ TxnResult RestBackend::Transact(const Path& path, const TxnFunction& function) {
         const std::string body = CanonicalJson(step.next);
         auto ex = Send(remove ? "DELETE" : "PUT", target, remove ? nullptr : &body, false, etag, attemptDeadline());
         if (ex.status == DbStatus::Ok && ex.code == 412) {
-            // Lost the race: the answer carries the winner's value and tag, so no new GET is needed.
-            auto value = BodyValue(ex, error);
-            if (!value) return Failed<TxnResult>(DbStatus::BadResponse, error);
-            current = std::move(*value);
-            etag = ex.etag;
+            // Lost the race. Retrying at once on the value the 412 carries lets the same clients
+            // collide round after round; pausing makes that value stale, so read afresh after it.
+            BackOff(result.attempts);
+            etag.clear();
             continue;
         }
         if (!IsSuccess(ex)) {
