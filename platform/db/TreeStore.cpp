@@ -194,13 +194,8 @@ struct StoreOpen {
             return IsDamageCode(code) ? Outcome::Damaged : Outcome::Failed;
         };
 
+        // Only reads until the file is known to be ours, so a damaged one is set aside unchanged.
         if (isFile) {
-            std::string mode;
-            rc = Single(store->db_, "PRAGMA journal_mode = WAL", mode);
-            if (rc != SQLITE_OK) return fail(rc, fmt::format("journal mode: {}", sqlite3_errmsg(store->db_)));
-            if (mode != "wal") engine::LogWarning("platform.db: {} keeps journal mode '{}' (WAL refused)", target, mode);
-            rc = sqlite3_exec(store->db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) return fail(rc, fmt::format("synchronous: {}", sqlite3_errmsg(store->db_)));
             std::string check;
             rc = Single(store->db_, "PRAGMA quick_check", check);
             if (rc != SQLITE_OK) return fail(rc, fmt::format("quick_check: {}", sqlite3_errmsg(store->db_)));
@@ -209,10 +204,29 @@ struct StoreOpen {
                 return Outcome::Damaged;
             }
         }
-
         std::string version;
         rc = Single(store->db_, "PRAGMA user_version", version);
         if (rc != SQLITE_OK) return fail(rc, fmt::format("user_version: {}", sqlite3_errmsg(store->db_)));
+        if (version != "0" && version != "1") {
+            error = fmt::format("store schema version {} is newer than this build's", version);
+            return Outcome::Failed;
+        }
+        std::string tables;
+        rc = Single(store->db_, "SELECT count(*) FROM sqlite_schema WHERE name = 'node'", tables);
+        if (rc != SQLITE_OK) return fail(rc, fmt::format("schema: {}", sqlite3_errmsg(store->db_)));
+        if ((version == "1" || tables != "0") && !ShapeIsRight(store->db_)) {
+            error = "node table missing or of the wrong shape";
+            return Outcome::Damaged;
+        }
+
+        if (isFile) {
+            std::string mode;
+            rc = Single(store->db_, "PRAGMA journal_mode = WAL", mode);
+            if (rc != SQLITE_OK) return fail(rc, fmt::format("journal mode: {}", sqlite3_errmsg(store->db_)));
+            if (mode != "wal") engine::LogWarning("platform.db: {} keeps journal mode '{}' (WAL refused)", target, mode);
+            rc = sqlite3_exec(store->db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return fail(rc, fmt::format("synchronous: {}", sqlite3_errmsg(store->db_)));
+        }
         if (version == "0") {
             rc = sqlite3_exec(store->db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK) rc = sqlite3_exec(store->db_, kSchema, nullptr, nullptr, nullptr);
@@ -221,13 +235,8 @@ struct StoreOpen {
             if (rc != SQLITE_OK) {
                 std::string why = sqlite3_errmsg(store->db_);
                 sqlite3_exec(store->db_, "ROLLBACK", nullptr, nullptr, nullptr);
-                // A table of that name that can't be created is someone else's table.
-                return rc == SQLITE_ERROR ? (error = "foreign node table", Outcome::Damaged)
-                                          : fail(rc, fmt::format("schema: {}", why));
+                return fail(rc, fmt::format("schema: {}", why));
             }
-        } else if (version != "1") {
-            error = fmt::format("store schema version {} is newer than this build's", version);
-            return Outcome::Failed;
         }
         if (!ShapeIsRight(store->db_)) {
             error = "node table missing or of the wrong shape";

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+
+#include <sys/wait.h>
 
 namespace platform::db::testing {
 namespace {
@@ -388,6 +391,46 @@ TEST_F(DbServer, TheTokenReachesNeitherLogNorRequestLog) {
     EXPECT_NE(requestLog.find("auth=***"), std::string::npos);
     EXPECT_FALSE(capture.records().empty()) << "the failures should have been logged";
     for (const auto& record : capture.records()) EXPECT_EQ(record.text.find(token), std::string::npos) << record.text;
+}
+
+TEST_F(DbServer, ClosingAClientWithAHungRequestCallsNothingBack) {
+    hooks_->Fault(R"({"path":"/h","action":"hang"})");
+    DbConfig config = ClientConfig();
+    config.readTimeoutMs = 30000;
+    config.deadlineMs = 30000;
+    auto client = DbClient::Create(config);
+    int calls = 0;
+    client->Read(Path::Fixed("h"), [&](const ReadResult&) { ++calls; });
+    auto queued = client->ReadTask(Path::Fixed("after"));
+    client.reset();  // waits its grace period, then interrupts the hung request
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(queued.IsCancelled());
+    hooks_->Release();
+}
+
+TEST(DbServerCommandLine, ExitCodesSayWhatWentWrong) {
+    TempFolder folder;
+    std::ofstream(folder.Path() / "bad-seed.json") << "{not json";
+    std::ofstream(folder.Path() / "bad-rules.json") << R"({"operatorOnly": "everything"})";
+    const std::pair<std::string, int> cases[] = {
+        {"--port -1", 2},
+        {"--no-such-option", 2},
+        {"--rules " + (folder.Path() / "bad-rules.json").string(), 2},
+        {"--seed " + (folder.Path() / "bad-seed.json").string(), 4},
+        {"--data " + (folder.Path() / "no-such-folder" / "x.sqlite3").string(), 4},
+    };
+    for (const auto& [args, code] : cases) {
+        SCOPED_TRACE(args);
+        const std::string command = std::string(GAME_DBSERVER_PATH) + " " + args + " </dev/null >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), code);
+    }
+    // A clean stop (end of standard input) exits 0.
+    DbServerProcess server;
+    std::string error;
+    ASSERT_TRUE(server.Start({}, folder.Path() / "stderr.txt", error)) << error;
+    EXPECT_EQ(server.Stop(), 0);
 }
 
 TEST(RedactUrl, HidesCredentialParameters) {
