@@ -39,14 +39,17 @@ struct EmbeddedSide {
 
 struct RestSide {
     static inline std::unique_ptr<DbServerProcess> server;
+    static inline SuiteLog log{"dbserver-contract"};
 
     static void SetUpTestSuite() {
         server = std::make_unique<DbServerProcess>();
         std::string error;
-        const auto log = std::filesystem::temp_directory_path() / ("dbserver-contract-" + std::to_string(getpid()) + ".log");
-        if (!server->Start({"--test-hooks"}, log, error)) ADD_FAILURE() << error;
+        if (!server->Start({"--test-hooks"}, log.path, error)) ADD_FAILURE() << error;
     }
-    static void TearDownTestSuite() { server.reset(); }
+    static void TearDownTestSuite() {
+        server.reset();
+        log.DropIfPassed();
+    }
     void SetUp(const std::filesystem::path&) {
         ASSERT_TRUE(server && server->Running());
         hooks = std::make_unique<Hooks>(server->Port());

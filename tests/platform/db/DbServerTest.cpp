@@ -21,14 +21,17 @@ std::filesystem::path ContentFile(const char* name) { return std::filesystem::pa
 class DbServer : public ::testing::Test {
 protected:
     static inline std::unique_ptr<DbServerProcess> server;
+    static inline SuiteLog log{"dbserver-emulator"};
 
     static void SetUpTestSuite() {
         server = std::make_unique<DbServerProcess>();
         std::string error;
-        const auto log = std::filesystem::temp_directory_path() / ("dbserver-emulator-" + std::to_string(getpid()) + ".log");
-        if (!server->Start({"--test-hooks"}, log, error)) ADD_FAILURE() << error;
+        if (!server->Start({"--test-hooks"}, log.path, error)) ADD_FAILURE() << error;
     }
-    static void TearDownTestSuite() { server.reset(); }
+    static void TearDownTestSuite() {
+        server.reset();
+        log.DropIfPassed();
+    }
 
     void SetUp() override {
         ASSERT_TRUE(server && server->Running());

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -64,6 +65,19 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Where a suite's server writes its stderr; DropIfPassed removes it unless a case failed.
+struct SuiteLog {
+    explicit SuiteLog(const std::string& name)
+        : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".log")) {}
+    void DropIfPassed() const {
+        const auto* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+        std::error_code ec;
+        if (!suite || suite->failed_test_count() == 0) std::filesystem::remove(path, ec);
+        else std::cerr << "dbserver output kept in " << path << "\n";
+    }
+    std::filesystem::path path;
 };
 
 // Talks to the emulator's /.test/ hooks and, for emulator tests, sends raw requests.
