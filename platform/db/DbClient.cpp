@@ -22,10 +22,7 @@ public:
     ReadResult Query(const Path&, const QueryOptions&) override { return {DbStatus::Unavailable, {}, why_}; }
     WriteResult Write(const Path&, const Value&) override { return {DbStatus::Unavailable, why_}; }
     TxnResult Transact(const Path&, const TxnFunction&) override {
-        TxnResult r;
-        r.status = DbStatus::Unavailable;
-        r.detail = why_;
-        return r;
+        return FailedResult<TxnResult>(DbStatus::Unavailable, why_);
     }
 
 private:
@@ -33,16 +30,8 @@ private:
 };
 
 template <typename Result>
-Result Failure(DbStatus status, std::string detail) {
-    Result r;
-    r.status = status;
-    r.detail = std::move(detail);
-    return r;
-}
-
-template <typename Result>
 Result BadPath(const Path& path) {
-    return Failure<Result>(DbStatus::InvalidPath, fmt::format("invalid path: {}", path.Error()));
+    return FailedResult<Result>(DbStatus::InvalidPath, fmt::format("invalid path: {}", path.Error()));
 }
 
 // A backend that throws must still answer, or the caller would wait for ever.
@@ -51,9 +40,9 @@ Result Guarded(Fn&& fn) {
     try {
         return fn();
     } catch (const std::exception& e) {
-        return Failure<Result>(DbStatus::ServerError, fmt::format("internal error: {}", e.what()));
+        return FailedResult<Result>(DbStatus::ServerError, fmt::format("internal error: {}", e.what()));
     } catch (...) {
-        return Failure<Result>(DbStatus::ServerError, "internal error");
+        return FailedResult<Result>(DbStatus::ServerError, "internal error");
     }
 }
 
@@ -182,9 +171,9 @@ RequestId DbClient::Query(const Path& path, const QueryOptions& options, ReadCal
         if (!path.Valid()) {
             result = BadPath<ReadResult>(path);
         } else if (auto problem = KeyProblem(options.orderByChild); !problem.empty()) {
-            result = Failure<ReadResult>(DbStatus::InvalidPath, fmt::format("invalid orderByChild: {}", problem));
+            result = FailedResult<ReadResult>(DbStatus::InvalidPath, fmt::format("invalid orderByChild: {}", problem));
         } else if (options.limitToLast < 1 || options.limitToLast > kMaxQueryLimit) {
-            result = Failure<ReadResult>(DbStatus::InvalidValue,
+            result = FailedResult<ReadResult>(DbStatus::InvalidValue,
                                          fmt::format("limitToLast must be 1 to {}", kMaxQueryLimit));
         } else {
             result = Guarded<ReadResult>([&] { return backend.Query(path, options); });
@@ -199,9 +188,9 @@ RequestId DbClient::WriteJson(const Path& path, std::string json, WriteCallback 
         if (!path.Valid()) {
             result = BadPath<WriteResult>(path);
         } else if (auto parsed = ParseJson(json); !parsed.value) {
-            result = Failure<WriteResult>(DbStatus::InvalidValue, parsed.error);
+            result = FailedResult<WriteResult>(DbStatus::InvalidValue, parsed.error);
         } else if (auto problem = WriteProblem(*parsed.value); !problem.empty()) {
-            result = Failure<WriteResult>(DbStatus::InvalidValue, problem);
+            result = FailedResult<WriteResult>(DbStatus::InvalidValue, problem);
         } else {
             result = Guarded<WriteResult>([&] { return backend.Write(path, *parsed.value); });
         }
@@ -215,7 +204,7 @@ RequestId DbClient::Write(const Path& path, Value value, WriteCallback callback)
         if (!path.Valid()) {
             result = BadPath<WriteResult>(path);
         } else if (auto problem = WriteProblem(value); !problem.empty()) {
-            result = Failure<WriteResult>(DbStatus::InvalidValue, problem);
+            result = FailedResult<WriteResult>(DbStatus::InvalidValue, problem);
         } else {
             result = Guarded<WriteResult>([&] { return backend.Write(path, value); });
         }
@@ -231,7 +220,7 @@ RequestId DbClient::Transact(const Path& path, TxnFunction function, TxnCallback
         if (!path.Valid()) {
             result = BadPath<TxnResult>(path);
         } else if (!function) {
-            result = Failure<TxnResult>(DbStatus::InvalidValue, "no transaction function");
+            result = FailedResult<TxnResult>(DbStatus::InvalidValue, "no transaction function");
         } else {
             result = Guarded<TxnResult>([&] { return backend.Transact(path, function); });
         }

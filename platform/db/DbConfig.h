@@ -12,7 +12,7 @@ namespace platform::db {
 struct DbConfig {
     std::string backend = "embedded";         // db.backend: "embedded" or "rest"
     std::filesystem::path dataFolder;         // embedded: db.sqlite3 lives here
-    std::filesystem::path seedFile;           // db.seed: written into an empty embedded store
+    std::filesystem::path seedFile;           // db.seed: written into an empty embedded store; empty: none
     bool deterministic = false;               // db.deterministic
     std::string url;                          // db.url: the REST base address
     std::string token;                        // db.token (secret): never logged
@@ -27,7 +27,8 @@ struct DbConfig {
 
     // Reads the db.* and http.* keys through `lookup` (missing keys keep their defaults; bad
     // numbers keep them with a warning). The token also comes from GAME_DB_TOKEN when no setting
-    // holds it. dataFolder, seedFile's base and userAgent are the caller's.
+    // holds it. dataFolder and userAgent are the caller's, and so is resolving a relative db.seed
+    // (the setting names a file under the content folder).
     using Lookup = std::function<std::optional<std::string>(std::string_view key)>;
     static DbConfig FromSettings(const Lookup& lookup);
 };

@@ -66,4 +66,13 @@ using TxnCallback = std::function<void(const TxnResult&)>;
 
 inline constexpr int kMaxQueryLimit = 10000;
 
+// A result of any kind that carries only a failure.
+template <typename Result>
+Result FailedResult(DbStatus status, std::string detail) {
+    Result r;
+    r.status = status;
+    r.detail = std::move(detail);
+    return r;
+}
+
 }  // namespace platform::db

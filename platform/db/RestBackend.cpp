@@ -124,14 +124,6 @@ void IgnoreSigpipeOnce() {
     });
 }
 
-template <typename Result>
-Result Failed(DbStatus status, std::string detail) {
-    Result r;
-    r.status = status;
-    r.detail = std::move(detail);
-    return r;
-}
-
 }  // namespace
 
 struct RestBackend::Exchange {
@@ -291,11 +283,11 @@ namespace {
 // Maps an HTTP answer that isn't the expected success onto a status.
 template <typename Result>
 Result HttpFailure(const RestBackend::Exchange& ex, const std::string& what) {
-    if (ex.status != DbStatus::Ok) return Failed<Result>(ex.status, fmt::format("{}: {}", what, ex.detail));
+    if (ex.status != DbStatus::Ok) return FailedResult<Result>(ex.status, fmt::format("{}: {}", what, ex.detail));
     const std::string text = ServerText(ex.body);
     const std::string detail = fmt::format("{}: HTTP {}{}{}", what, ex.code, text.empty() ? "" : ": ", text);
-    if (ex.code == 401 || ex.code == 403) return Failed<Result>(DbStatus::Denied, detail);
-    return Failed<Result>(DbStatus::ServerError, detail);
+    if (ex.code == 401 || ex.code == 403) return FailedResult<Result>(DbStatus::Denied, detail);
+    return FailedResult<Result>(DbStatus::ServerError, detail);
 }
 
 bool IsSuccess(const RestBackend::Exchange& ex) { return ex.status == DbStatus::Ok && ex.code >= 200 && ex.code < 300; }
@@ -312,24 +304,7 @@ std::optional<Value> BodyValue(const RestBackend::Exchange& ex, std::string& err
 
 }  // namespace
 
-ReadResult RestBackend::Read(const Path& path) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(config_.deadlineMs);
-    auto ex = Send("GET", Target(path, {}), nullptr, false, {}, deadline);
-    const std::string what = "GET " + LogTarget(path, {});
-    if (!IsSuccess(ex)) {
-        auto r = HttpFailure<ReadResult>(ex, what);
-        engine::LogWarning("platform.db: {} failed: {}", what, ToString(r.status));
-        return r;
-    }
-    std::string error;
-    auto value = BodyValue(ex, error);
-    if (!value) return Failed<ReadResult>(DbStatus::BadResponse, fmt::format("{}: {}", what, error));
-    return {DbStatus::Ok, Snapshot::Of(std::move(*value)), {}};
-}
-
-ReadResult RestBackend::Query(const Path& path, const QueryOptions& options) {
-    const std::string query = fmt::format("orderBy={}&limitToLast={}", PercentEncode(CanonicalJson(Value(options.orderByChild))),
-                                          options.limitToLast);
+ReadResult RestBackend::Get(const Path& path, const std::string& query) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(config_.deadlineMs);
     auto ex = Send("GET", Target(path, query), nullptr, false, {}, deadline);
     const std::string what = "GET " + LogTarget(path, query);
@@ -340,8 +315,15 @@ ReadResult RestBackend::Query(const Path& path, const QueryOptions& options) {
     }
     std::string error;
     auto value = BodyValue(ex, error);
-    if (!value) return Failed<ReadResult>(DbStatus::BadResponse, fmt::format("{}: {}", what, error));
+    if (!value) return FailedResult<ReadResult>(DbStatus::BadResponse, fmt::format("{}: {}", what, error));
     return {DbStatus::Ok, Snapshot::Of(std::move(*value)), {}};
+}
+
+ReadResult RestBackend::Read(const Path& path) { return Get(path, {}); }
+
+ReadResult RestBackend::Query(const Path& path, const QueryOptions& options) {
+    return Get(path, fmt::format("orderBy={}&limitToLast={}", PercentEncode(CanonicalJson(Value(options.orderByChild))),
+                                 options.limitToLast));
 }
 
 WriteResult RestBackend::Write(const Path& path, const Value& value) {
@@ -357,7 +339,7 @@ WriteResult RestBackend::Write(const Path& path, const Value& value) {
         return r;
     }
     std::string error;
-    if (!BodyValue(ex, error)) return Failed<WriteResult>(DbStatus::BadResponse, fmt::format("{}: {}", what, error));
+    if (!BodyValue(ex, error)) return FailedResult<WriteResult>(DbStatus::BadResponse, fmt::format("{}: {}", what, error));
     return {DbStatus::Ok, {}};
 }
 
@@ -382,8 +364,8 @@ TxnResult RestBackend::Transact(const Path& path, const TxnFunction& function) {
                 return r;
             }
             auto value = BodyValue(ex, error);
-            if (!value) return Failed<TxnResult>(DbStatus::BadResponse, error);
-            if (ex.etag.empty()) return Failed<TxnResult>(DbStatus::BadResponse, "GET answered without an entity tag");
+            if (!value) return FailedResult<TxnResult>(DbStatus::BadResponse, error);
+            if (ex.etag.empty()) return FailedResult<TxnResult>(DbStatus::BadResponse, "GET answered without an entity tag");
             current = std::move(*value);
             etag = ex.etag;
         }
@@ -422,7 +404,7 @@ TxnResult RestBackend::Transact(const Path& path, const TxnFunction& function) {
             return r;
         }
         auto stored = BodyValue(ex, error);
-        if (!stored) return Failed<TxnResult>(DbStatus::BadResponse, error);
+        if (!stored) return FailedResult<TxnResult>(DbStatus::BadResponse, error);
         result.committed = true;
         result.before = Snapshot::Of(std::move(current));
         result.after = Snapshot::Of(std::move(*stored));

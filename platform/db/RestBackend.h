@@ -36,6 +36,7 @@ private:
 
     Exchange Send(const std::string& method, const std::string& target, const std::string* body,
                   bool wantEtag, const std::string& ifMatch, Clock::time_point deadline);
+    ReadResult Get(const Path& path, const std::string& query);
     std::string Target(const Path& path, const std::string& query) const;
     std::string LogTarget(const Path& path, const std::string& query) const;
 

@@ -38,32 +38,15 @@ struct EmbeddedSide {
 };
 
 struct RestSide {
-    static inline std::unique_ptr<DbServerProcess> server;
-    static inline SuiteLog log{"dbserver-contract"};
+    static inline SuiteServer server{"dbserver-contract"};
 
-    static void SetUpTestSuite() {
-        server = std::make_unique<DbServerProcess>();
-        std::string error;
-        if (!server->Start({"--test-hooks"}, log.path, error)) ADD_FAILURE() << error;
-    }
-    static void TearDownTestSuite() {
-        server.reset();
-        log.DropIfPassed();
-    }
+    static void SetUpTestSuite() { server.Start(); }
+    static void TearDownTestSuite() { server.Stop(); }
     void SetUp(const std::filesystem::path&) {
-        ASSERT_TRUE(server && server->Running());
-        hooks = std::make_unique<Hooks>(server->Port());
-        hooks->Reset();
+        hooks = FreshHooks(server);
+        ASSERT_TRUE(hooks);
     }
-    DbConfig Config() const {
-        DbConfig c;
-        c.backend = "rest";
-        c.url = server->Url();
-        c.connectTimeoutMs = 2000;
-        c.readTimeoutMs = 5000;
-        c.deadlineMs = 8000;
-        return c;
-    }
+    DbConfig Config() const { return server.ClientConfig(2000, 5000, 8000); }
     DbConfig FailingConfig() const {
         DbConfig c = Config();
         c.url = "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort());

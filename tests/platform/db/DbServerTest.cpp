@@ -20,34 +20,18 @@ std::filesystem::path ContentFile(const char* name) { return std::filesystem::pa
 
 class DbServer : public ::testing::Test {
 protected:
-    static inline std::unique_ptr<DbServerProcess> server;
-    static inline SuiteLog log{"dbserver-emulator"};
+    static inline SuiteServer server{"dbserver-emulator"};
 
-    static void SetUpTestSuite() {
-        server = std::make_unique<DbServerProcess>();
-        std::string error;
-        if (!server->Start({"--test-hooks"}, log.path, error)) ADD_FAILURE() << error;
-    }
-    static void TearDownTestSuite() {
-        server.reset();
-        log.DropIfPassed();
-    }
+    static void SetUpTestSuite() { server.Start(); }
+    static void TearDownTestSuite() { server.Stop(); }
 
     void SetUp() override {
-        ASSERT_TRUE(server && server->Running());
-        hooks_ = std::make_unique<Hooks>(server->Port());
-        hooks_->Reset();
+        hooks_ = FreshHooks(server);
+        ASSERT_TRUE(hooks_);
     }
 
-    DbConfig ClientConfig() const {
-        DbConfig c;
-        c.backend = "rest";
-        c.url = server->Url();
-        c.connectTimeoutMs = 1000;
-        c.readTimeoutMs = 1000;
-        c.deadlineMs = 2000;
-        return c;
-    }
+    // Short time-outs, so a hung request fails quickly.
+    DbConfig ClientConfig() const { return server.ClientConfig(1000, 1000, 2000); }
 
     TempFolder folder_;
     std::unique_ptr<Hooks> hooks_;
@@ -108,11 +92,7 @@ TEST_F(DbServer, PathsMethodsAndQueriesAreChecked) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.target);
-        httplib::Request req;
-        req.method = c.method;
-        req.path = c.target;
-        if (std::string_view(c.method) != "GET") req.body = "1";
-        auto r = hooks_->Raw().send(req);
+        auto r = Send(hooks_->Raw(), c.method, c.target, std::string_view(c.method) != "GET" ? "1" : "");
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, c.status) << r->body;
         EXPECT_TRUE(r->has_header("Date"));
@@ -204,11 +184,7 @@ TEST_F(DbServer, RulesKeepOperatorNodesToTheSeed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.target);
         const std::string before = hooks.Dump();
-        httplib::Request req;
-        req.method = c.method;
-        req.path = c.target;
-        if (std::string_view(c.method) == "PUT") req.body = "7";
-        auto r = hooks.Raw().send(req);
+        auto r = Send(hooks.Raw(), c.method, c.target, std::string_view(c.method) == "PUT" ? "7" : "");
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, c.status) << r->body;
         if (c.status == 401) {
@@ -301,7 +277,7 @@ TEST_F(DbServer, DeadServersAndWrongTransportGiveNetwork) {
     EXPECT_EQ(Await(*client, client->ReadTask(Path::Fixed("a"))).status, DbStatus::Network);
 
     // TLS spoken to a plain-HTTP port.
-    config.url = "https://127.0.0.1:" + std::to_string(server->Port());
+    config.url = "https://127.0.0.1:" + std::to_string(server.Port());
     auto tls = DbClient::Create(config);
     auto r = Await(*tls, tls->ReadTask(Path::Fixed("a")));
     EXPECT_EQ(r.status, DbStatus::Network) << r.detail;
@@ -339,7 +315,7 @@ TEST_F(DbServer, BaseAddressesOutsideLoopbackNeedHttps) {
 TEST_F(DbServer, TransactionRerunsOnceWhenAWriteSlipsIn) {
     hooks_->Seed(R"({"slip":1})");
     auto client = DbClient::Create(ClientConfig());
-    const int port = server->Port();
+    const int port = server.Port();
     auto runs = std::make_shared<std::atomic<int>>(0);
     // The first run writes behind the transaction's back, between its read and its write.
     auto txn = Await(*client, client->TransactTask(Path::Fixed("slip"), [runs, port](const Value& v) -> std::optional<Value> {
@@ -355,6 +331,36 @@ TEST_F(DbServer, TransactionRerunsOnceWhenAWriteSlipsIn) {
     EXPECT_EQ(runs->load(), 2);
     EXPECT_EQ(txn.before.json, "10");
     EXPECT_EQ(hooks_->Dump(), R"({"slip":11})");
+}
+
+TEST_F(DbServer, ABarrierReleasesHeldRequestsTogether) {
+    // Three transactions whose first reads are held until all have arrived: all three see the node
+    // absent, so exactly one first write wins and the other two rerun.
+    hooks_->Barrier(R"({"method":"GET","path":"/b","parties":3})");
+    std::vector<std::unique_ptr<DbClient>> clients;
+    std::vector<Task<TxnResult>> tasks;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(DbClient::Create(ClientConfig()));
+        tasks.push_back(clients.back()->TransactTask(
+            Path::Fixed("b"), [](const Value& v) -> std::optional<Value> { return Value(v.AsInt().value_or(0) + 1); }));
+    }
+    ASSERT_TRUE(PumpUntil({clients[0].get(), clients[1].get(), clients[2].get()}, [&] {
+        return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t.Done(); });
+    }));
+    int firstTry = 0;
+    for (auto& t : tasks) {
+        EXPECT_EQ(t.Result().status, DbStatus::Ok);
+        firstTry += t.Result().attempts == 1;
+    }
+    EXPECT_EQ(firstTry, 1);
+    EXPECT_EQ(hooks_->Dump(), R"({"b":3})");
+
+    // A barrier that never fills lets its requests go after its time-out and says so.
+    hooks_->Barrier(R"({"path":"/lonely","parties":2,"timeoutMs":200})");
+    auto lonely = Send(hooks_->Raw(), "GET", "/lonely.json");
+    ASSERT_TRUE(lonely);
+    EXPECT_EQ(lonely->status, 200);
+    EXPECT_NE(CanonicalJson(hooks_->Log()).find("timed out with 1 of 2"), std::string::npos);
 }
 
 TEST_F(DbServer, EveryLostRaceGivesConflictAfterTheAttemptLimit) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -80,6 +81,50 @@ struct SuiteLog {
     std::filesystem::path path;
 };
 
+// One dbserver with the test hooks for a whole suite: Start in SetUpTestSuite, Stop in
+// TearDownTestSuite.
+class SuiteServer {
+public:
+    explicit SuiteServer(const std::string& name) : log_(name) {}
+    void Start() {
+        process_ = std::make_unique<DbServerProcess>();
+        std::string error;
+        if (!process_->Start({"--test-hooks"}, log_.path, error)) ADD_FAILURE() << error;
+    }
+    void Stop() {
+        process_.reset();
+        log_.DropIfPassed();
+    }
+    bool Running() const { return process_ && process_->Running(); }
+    int Port() const { return process_->Port(); }
+    std::string Url() const { return process_->Url(); }
+
+    // A REST client set-up for this server with the given time-outs.
+    DbConfig ClientConfig(int connectMs, int readMs, int deadlineMs) const {
+        DbConfig c;
+        c.backend = "rest";
+        c.url = Url();
+        c.connectTimeoutMs = connectMs;
+        c.readTimeoutMs = readMs;
+        c.deadlineMs = deadlineMs;
+        return c;
+    }
+
+private:
+    SuiteLog log_;
+    std::unique_ptr<DbServerProcess> process_;
+};
+
+// A raw request, for the cases where the emulator itself is under test.
+inline httplib::Result Send(httplib::Client& client, const std::string& method, const std::string& target,
+                            std::string body = {}) {
+    httplib::Request req;
+    req.method = method;
+    req.path = target;
+    req.body = std::move(body);
+    return client.send(req);
+}
+
 // Talks to the emulator's /.test/ hooks and, for emulator tests, sends raw requests.
 class Hooks {
 public:
@@ -122,5 +167,14 @@ private:
     }
     httplib::Client client_;
 };
+
+// Hooks on the suite's server, reset to an empty tree for the next case.
+inline std::unique_ptr<Hooks> FreshHooks(const SuiteServer& server) {
+    EXPECT_TRUE(server.Running());
+    if (!server.Running()) return nullptr;
+    auto hooks = std::make_unique<Hooks>(server.Port());
+    hooks->Reset();
+    return hooks;
+}
 
 }  // namespace platform::db::testing
