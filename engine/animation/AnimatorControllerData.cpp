@@ -1,0 +1,153 @@
+#include "engine/animation/AnimatorControllerData.h"
+
+#include "engine/animation/ContentJson.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace cj = content_json;
+
+const AnimatorStateData* AnimatorControllerData::FindState(std::string_view state) const {
+    for (const auto& s : states) {
+        if (s.name == state) return &s;
+    }
+    return nullptr;
+}
+
+const AnimatorParameterData* AnimatorControllerData::FindParameter(std::string_view parameter) const {
+    for (const auto& p : parameters) {
+        if (p.name == parameter) return &p;
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool ReadState(const nlohmann::json& j, const std::string& where, AnimatorStateData& out) {
+    out.name = cj::String(j, "name", "", where);
+    if (out.name.empty()) {
+        LogError("{}: a state without a name is skipped", where);
+        return false;
+    }
+    const std::string at = where + "/" + out.name;
+    out.length = cj::Float(j, "length", 0.0f, at);
+    if (out.length < 0.0f) {
+        LogError("{}: negative length {}; 0 is used", at, out.length);
+        out.length = 0.0f;
+    }
+    out.loop = cj::Bool(j, "loop", false, at);
+    out.speed = cj::Float(j, "speed", 1.0f, at);
+    if (out.speed < 0.0f) {
+        LogError("{}: negative speed {}; 0 is used", at, out.speed);
+        out.speed = 0.0f;
+    }
+    for (const auto& e : cj::Array(j, "events", at)) {
+        AnimatorEventData ev;
+        ev.function = cj::String(e, "function", "", at + ".events");
+        if (ev.function.empty()) {
+            LogError("{}: an event without a function is skipped", at);
+            continue;
+        }
+        const std::string evAt = at + "." + ev.function;
+        ev.time = std::max(0.0f, cj::Float(e, "time", 0.0f, evAt));
+        if (ev.time > out.length) LogWarning("{}: at {} s, after the end, so it never fires", evAt, ev.time);
+        ev.stringParameter = cj::String(e, "string", "", evAt);
+        ev.floatParameter = cj::Float(e, "float", 0.0f, evAt);
+        ev.intParameter = cj::Int(e, "int", 0, evAt);
+        out.events.push_back(std::move(ev));
+    }
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const AnimatorEventData& a, const AnimatorEventData& b) { return a.time < b.time; });
+    return true;
+}
+
+bool ReadParameter(const nlohmann::json& j, const std::string& where, AnimatorParameterData& out) {
+    out.name = cj::String(j, "name", "", where);
+    if (out.name.empty()) {
+        LogError("{}: a parameter without a name is skipped", where);
+        return false;
+    }
+    const std::string at = where + "." + out.name;
+    const std::string type = cj::String(j, "type", "bool", at);
+    if (type == "bool") {
+        out.type = AnimatorParameterType::Bool;
+        out.defaultBool = cj::Bool(j, "default", false, at);
+        out.onTrue = cj::String(j, "true", "", at);
+        out.onFalse = cj::String(j, "false", "", at);
+    } else if (type == "trigger") {
+        out.type = AnimatorParameterType::Trigger;
+        out.onTrigger = cj::String(j, "state", "", at);
+    } else if (type == "float") {
+        out.type = AnimatorParameterType::Float;
+        out.defaultFloat = cj::Float(j, "default", 0.0f, at);
+        out.threshold = cj::Float(j, "threshold", 0.0f, at);
+        out.above = cj::String(j, "above", "", at);
+        out.atOrBelow = cj::String(j, "atOrBelow", "", at);
+    } else {
+        LogError("{}: unknown parameter type \"{}\"; the parameter is skipped", at, type);
+        return false;
+    }
+    return true;
+}
+
+void CheckStateNames(const AnimatorControllerData& c, const std::string& where) {
+    auto check = [&](const std::string& state, std::string_view role) {
+        if (!state.empty() && !c.FindState(state))
+            LogError("{}: {} names the missing state \"{}\"", where, role, state);
+    };
+    check(c.defaultState, "defaultState");
+    for (const auto& p : c.parameters) {
+        for (const std::string* s : {&p.onTrue, &p.onFalse, &p.onTrigger, &p.above, &p.atOrBelow})
+            check(*s, p.name);
+    }
+}
+
+}  // namespace
+
+std::vector<AnimatorControllerData> ParseAnimatorControllers(std::string_view json, std::string_view source) {
+    std::vector<AnimatorControllerData> result;
+    nlohmann::json doc = cj::ParseObject(json, source);
+    if (doc.is_null()) return result;
+    const std::string src(source);
+    for (const auto& c : cj::Array(doc, "controllers", src)) {
+        AnimatorControllerData data;
+        data.name = cj::String(c, "name", "", src);
+        if (data.name.empty()) {
+            LogError("{}: a controller without a name is skipped", src);
+            continue;
+        }
+        const std::string where = src + ": " + data.name;
+        for (const auto& s : cj::Array(c, "states", where)) {
+            AnimatorStateData state;
+            if (!ReadState(s, where, state)) continue;
+            if (data.FindState(state.name)) {
+                LogError("{}: state \"{}\" appears twice; the first is kept", where, state.name);
+                continue;
+            }
+            data.states.push_back(std::move(state));
+        }
+        data.defaultState = cj::String(c, "defaultState", data.states.empty() ? "" : data.states.front().name, where);
+        for (const auto& p : cj::Array(c, "parameters", where)) {
+            AnimatorParameterData param;
+            if (!ReadParameter(p, where, param)) continue;
+            if (data.FindParameter(param.name)) {
+                LogError("{}: parameter \"{}\" appears twice; the first is kept", where, param.name);
+                continue;
+            }
+            data.parameters.push_back(std::move(param));
+        }
+        CheckStateNames(data, where);
+        bool duplicate = std::any_of(result.begin(), result.end(),
+                                     [&](const AnimatorControllerData& d) { return d.name == data.name; });
+        if (duplicate) {
+            LogError("{}: controller \"{}\" appears twice; the first is kept", src, data.name);
+            continue;
+        }
+        result.push_back(std::move(data));
+    }
+    return result;
+}
+
+}  // namespace engine
