@@ -2,6 +2,8 @@
 // and broken files.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/animation/AnimatorControllerData.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/log/Log.h"
@@ -39,6 +41,8 @@ struct BrokenCase {
     std::size_t skeletons;
     std::size_t animations;  // of the first skeleton
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
 
 class SkeletonDataBroken : public ::testing::TestWithParam<BrokenCase> {};
 
