@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "engine/log/Log.h"
 
@@ -273,6 +274,28 @@ void AnimationState::CollectSpan(TrackEntry& e, double prev, double now) {
     }
 }
 
+void AnimationState::Dispatch(const Pending& p) {
+    TrackEntry& e = *p.entry;
+    switch (p.kind) {
+        case Kind::Start:
+            e.start.Invoke(e);
+            start.Invoke(e);
+            break;
+        case Kind::End:
+            e.end.Invoke(e);
+            end.Invoke(e);
+            break;
+        case Kind::Complete:
+            e.complete.Invoke(e);
+            complete.Invoke(e);
+            break;
+        case Kind::Event:
+            e.event.Invoke(e, *p.ev);
+            event.Invoke(e, *p.ev);
+            break;
+    }
+}
+
 void AnimationState::Drain() {
     if (draining_) return;
     draining_ = true;
@@ -283,24 +306,12 @@ void AnimationState::Drain() {
             break;
         }
         const Pending p = pending_[i];
-        TrackEntry& e = *p.entry;
-        switch (p.kind) {
-            case Kind::Start:
-                e.start.Invoke(e);
-                start.Invoke(e);
-                break;
-            case Kind::End:
-                e.end.Invoke(e);
-                end.Invoke(e);
-                break;
-            case Kind::Complete:
-                e.complete.Invoke(e);
-                complete.Invoke(e);
-                break;
-            case Kind::Event:
-                e.event.Invoke(e, *p.ev);
-                event.Invoke(e, *p.ev);
-                break;
+        try {
+            Dispatch(p);
+        } catch (const std::exception& ex) {
+            LogError("{}: an animation callback threw: {}", logName_.empty() ? "skeleton" : logName_, ex.what());
+        } catch (...) {
+            LogError("{}: an animation callback threw", logName_.empty() ? "skeleton" : logName_);
         }
     }
     if (cutOff_) {

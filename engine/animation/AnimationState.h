@@ -88,6 +88,7 @@ private:
     void AdvanceTrack(Track& t, double delta);
     void CollectSpan(TrackEntry& e, double prev, double now);
     void Queue(TrackEntry& e, Kind kind, const SkeletonEventData* ev = nullptr);
+    void Dispatch(const Pending& p);
     void Drain();
 
     const SkeletonData* data_ = nullptr;

@@ -9,19 +9,19 @@ namespace engine {
 
 struct AnimatorEventData {
     float time = 0.0f;
-    std::string function;
-    std::string stringParameter;
+    std::string function{};
+    std::string stringParameter{};
     float floatParameter = 0.0f;
     int intParameter = 0;
 };
 
 struct AnimatorStateData {
-    std::string name;
+    std::string name{};
     float length = 0.0f;
     bool loop = false;
     float speed = 1.0f;
     // Sorted by time.
-    std::vector<AnimatorEventData> events;
+    std::vector<AnimatorEventData> events{};
 };
 
 enum class AnimatorParameterType { Bool, Trigger, Float };
@@ -30,23 +30,23 @@ enum class AnimatorParameterType { Bool, Trigger, Float };
 // onTrigger, and a float plays above or atOrBelow when it moves across threshold. An empty state
 // name means that change plays nothing.
 struct AnimatorParameterData {
-    std::string name;
+    std::string name{};
     AnimatorParameterType type = AnimatorParameterType::Bool;
     bool defaultBool = false;
     float defaultFloat = 0.0f;
-    std::string onTrue;
-    std::string onFalse;
-    std::string onTrigger;
+    std::string onTrue{};
+    std::string onFalse{};
+    std::string onTrigger{};
     float threshold = 0.0f;
-    std::string above;
-    std::string atOrBelow;
+    std::string above{};
+    std::string atOrBelow{};
 };
 
 struct AnimatorControllerData {
-    std::string name;
-    std::string defaultState;
-    std::vector<AnimatorStateData> states;
-    std::vector<AnimatorParameterData> parameters;
+    std::string name{};
+    std::string defaultState{};
+    std::vector<AnimatorStateData> states{};
+    std::vector<AnimatorParameterData> parameters{};
 
     const AnimatorStateData* FindState(std::string_view state) const;
     const AnimatorParameterData* FindParameter(std::string_view parameter) const;

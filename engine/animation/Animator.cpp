@@ -1,0 +1,103 @@
+#include "engine/animation/Animator.h"
+
+#include <exception>
+
+#include "engine/animation/AnimationAssets.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+const AnimatorControllerData* Lookup(const std::string& name) {
+    return name.empty() ? nullptr : AnimationAssets::FindController(name);
+}
+
+}  // namespace
+
+Animator::Animator(const Def& def)
+    : speed(def.speed),
+      updateMode(def.updateMode),
+      keepStateOnDisable(def.keepStateOnDisable),
+      controllerName_(def.controller),
+      playback_(Lookup(def.controller)) {}
+
+Animator::Animator(const Animator& o)
+    : Component(o),
+      speed(o.speed),
+      updateMode(o.updateMode),
+      keepStateOnDisable(o.keepStateOnDisable),
+      controllerName_(o.controllerName_),
+      playback_(o.playback_.data()) {}
+
+void Animator::OnAttached() { playback_.SetLogName(gameObject().Path()); }
+
+void Animator::OnCopiedFrom(const Component&) { playback_.SetLogName(gameObject().Path()); }
+
+void Animator::SetController(std::string_view name) {
+    if (name == controllerName_) return;
+    controllerName_.assign(name);
+    playback_.SetData(Lookup(controllerName_));
+}
+
+void Animator::OnLiveChanged(bool live) {
+    // The first enable keeps what a sibling's Awake may already have played; later ones restart.
+    if (live && wasLive_ && !keepStateOnDisable) playback_.Restart();
+    if (live) wasLive_ = true;
+    AnimationModule* m = AnimationModule::Current();
+    if (!m) return;
+    if (live) {
+        m->Add(*this);
+    } else {
+        m->Remove(*this);
+    }
+    registered_ = live;
+}
+
+void Animator::OnTeardown() {
+    if (!registered_) return;
+    if (AnimationModule* m = AnimationModule::Current()) m->Remove(*this);
+    registered_ = false;
+}
+
+void Animator::Advance() {
+    const double dt = updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    playback_.Update(dt * static_cast<double>(speed), [this](const AnimatorStateData& s, const AnimatorEventData& e) { Deliver(s, e); });
+}
+
+void Animator::Deliver(const AnimatorStateData& state, const AnimatorEventData& e) {
+    GameObject& obj = gameObject();
+    AnimationEvent ev;
+    ev.function = e.function;
+    ev.stringParameter = e.stringParameter;
+    ev.floatParameter = e.floatParameter;
+    ev.intParameter = e.intParameter;
+    ev.state = state.name;
+    // Every behaviour, enabled or not, while the object stays active; one added by a handler
+    // hears the next event.
+    const int count = obj.componentCount();
+    for (int i = 0; i < count && i < obj.componentCount(); ++i) {
+        if (!obj.activeInHierarchy() || obj.IsDestroying()) return;
+        Component& c = obj.GetComponentAt(i);
+        auto* b = dynamic_cast<Behaviour*>(&c);
+        if (!b || b->IsDestroying()) continue;
+        try {
+            b->OnAnimationEvent(ev);
+        } catch (const std::exception& ex) {
+            LogError("OnAnimationEvent \"{}\" on '{}' threw: {}", e.function, obj.Path(), ex.what());
+        } catch (...) {
+            LogError("OnAnimationEvent \"{}\" on '{}' threw", e.function, obj.Path());
+        }
+    }
+    if (!ev.handled) {
+        LogWarningOnce(fmt::format("animator-event:{}:{}", controllerName_, e.function),
+                       "'{}': no behaviour handles animation event \"{}\" of controller \"{}\"", obj.Path(),
+                       e.function, controllerName_);
+    }
+}
+
+}  // namespace engine

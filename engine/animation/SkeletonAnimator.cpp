@@ -1,0 +1,120 @@
+#include "engine/animation/SkeletonAnimator.h"
+
+#include <cmath>
+
+#include "engine/animation/AnimationAssets.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+const SkeletonData* Lookup(const std::string& name) {
+    return name.empty() ? nullptr : AnimationAssets::FindSkeleton(name);
+}
+
+}  // namespace
+
+SkeletonAnimator::SkeletonAnimator(const Def& def, AnimationUpdateMode defaultMode)
+    : updateMode(def.updateMode.value_or(defaultMode)),
+      loop(def.loop),
+      dataName_(def.skeletonData),
+      startingAnimation_(def.animationName),
+      state_(std::make_unique<AnimationState>(Lookup(def.skeletonData))),
+      skeleton_(state_->data()) {
+    state_->timeScale = def.timeScale;
+    skeleton_.color = def.color;
+    skeleton_.SetSkin(def.skin);
+}
+
+SkeletonAnimator::SkeletonAnimator(const SkeletonAnimator& o)
+    : Component(o),
+      updateMode(o.updateMode),
+      loop(o.loop),
+      dataName_(o.dataName_),
+      startingAnimation_(o.startingAnimation_),
+      state_(std::make_unique<AnimationState>(o.state_->data())),
+      skeleton_(o.skeleton_) {
+    state_->timeScale = o.state_->timeScale;
+}
+
+void SkeletonAnimator::OnAttached() {
+    state_->SetLogName(gameObject().Path());
+    PlayStartingAnimation();
+}
+
+void SkeletonAnimator::OnCopiedFrom(const Component&) {
+    state_->SetLogName(gameObject().Path());
+    PlayStartingAnimation();
+}
+
+void SkeletonAnimator::PlayStartingAnimation() {
+    if (!startingAnimation_.empty()) state_->SetAnimation(0, startingAnimation_, loop);
+}
+
+void SkeletonAnimator::OnLiveChanged(bool live) {
+    AnimationModule* m = AnimationModule::Current();
+    if (!m) return;
+    if (live) {
+        m->Add(*this);
+    } else {
+        m->Remove(*this);
+    }
+    registered_ = live;
+}
+
+void SkeletonAnimator::OnTeardown() {
+    if (!registered_) return;
+    if (AnimationModule* m = AnimationModule::Current()) m->Remove(*this);
+    registered_ = false;
+}
+
+void SkeletonAnimator::SetSkeletonData(std::string_view name) {
+    if (name == dataName_) return;
+    dataName_.assign(name);
+    state_->SetData(Lookup(dataName_));
+    skeleton_.SetData(state_->data());
+}
+
+const std::string& SkeletonAnimator::AnimationName() const {
+    static const std::string none;
+    const TrackEntry* e = state_->GetCurrent(0);
+    return e && !e->isEmpty() ? e->animationName() : none;
+}
+
+void SkeletonAnimator::SetAnimationName(std::string_view name) {
+    const TrackEntry* e = state_->GetCurrent(0);
+    if (e && !e->isEmpty() && e->animationName() == name) return;
+    startingAnimation_.assign(name);
+    if (name.empty()) {
+        state_->ClearTrack(0);
+    } else {
+        state_->SetAnimation(0, name, loop);
+    }
+}
+
+const std::string& SkeletonAnimator::CurrentSpriteName() const {
+    static const std::string none;
+    const SkeletonData* data = state_->data();
+    if (!data) return none;
+    const TrackEntry* e = state_->GetCurrent(0);
+    const SkeletonAnimationData* a = e ? e->animation() : nullptr;
+    if (!a || a->frames.empty()) return data->setupSprite;
+    const int count = static_cast<int>(a->frames.size());
+    int frame = 0;
+    if (a->frameRate > 0.0f) {
+        frame = static_cast<int>(std::floor(static_cast<double>(e->trackTime()) * a->frameRate));
+        // A looping animation cycles its frames; a finished one holds its last.
+        frame = e->loop() ? frame % count : std::min(frame, count - 1);
+    }
+    return a->frames[static_cast<std::size_t>(frame)];
+}
+
+void SkeletonAnimator::Advance() {
+    const float dt = updateMode == AnimationUpdateMode::Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+    state_->Update(dt);
+}
+
+}  // namespace engine
