@@ -19,6 +19,20 @@ public:
     // The module of the current Runtime; null when none is up.
     static AnimationModule* Current();
 
+    // Puts a component on the current Runtime's walk or takes it off; `listed` remembers which,
+    // so the teardown knows whether there is anything to take off.
+    template <typename T>
+    static void SetListed(T& component, bool on, bool& listed) {
+        AnimationModule* m = Current();
+        if (!m) return;
+        if (on) {
+            m->Add(component);
+        } else {
+            m->Remove(component);
+        }
+        listed = on;
+    }
+
     void Add(SkeletonAnimator& s);
     void Remove(SkeletonAnimator& s);
     void Add(Animator& a);

@@ -48,20 +48,11 @@ void Animator::OnLiveChanged(bool live) {
     // The first enable keeps what a sibling's Awake may already have played; later ones restart.
     if (live && wasLive_ && !keepStateOnDisable) playback_.Restart();
     if (live) wasLive_ = true;
-    AnimationModule* m = AnimationModule::Current();
-    if (!m) return;
-    if (live) {
-        m->Add(*this);
-    } else {
-        m->Remove(*this);
-    }
-    registered_ = live;
+    AnimationModule::SetListed(*this, live, listed_);
 }
 
 void Animator::OnTeardown() {
-    if (!registered_) return;
-    if (AnimationModule* m = AnimationModule::Current()) m->Remove(*this);
-    registered_ = false;
+    if (listed_) AnimationModule::SetListed(*this, false, listed_);
 }
 
 void Animator::Advance() {

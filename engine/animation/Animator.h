@@ -58,7 +58,7 @@ private:
 
     std::string controllerName_;
     AnimatorPlayback playback_;
-    bool registered_ = false;
+    bool listed_ = false;
     bool wasLive_ = false;
 };
 

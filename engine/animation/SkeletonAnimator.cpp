@@ -54,21 +54,10 @@ void SkeletonAnimator::PlayStartingAnimation() {
     if (!startingAnimation_.empty()) state_->SetAnimation(0, startingAnimation_, loop);
 }
 
-void SkeletonAnimator::OnLiveChanged(bool live) {
-    AnimationModule* m = AnimationModule::Current();
-    if (!m) return;
-    if (live) {
-        m->Add(*this);
-    } else {
-        m->Remove(*this);
-    }
-    registered_ = live;
-}
+void SkeletonAnimator::OnLiveChanged(bool live) { AnimationModule::SetListed(*this, live, listed_); }
 
 void SkeletonAnimator::OnTeardown() {
-    if (!registered_) return;
-    if (AnimationModule* m = AnimationModule::Current()) m->Remove(*this);
-    registered_ = false;
+    if (listed_) AnimationModule::SetListed(*this, false, listed_);
 }
 
 void SkeletonAnimator::SetSkeletonData(std::string_view name) {

@@ -48,6 +48,10 @@ public:
 
     AnimationUpdateMode updateMode = AnimationUpdateMode::Scaled;
 
+    // The skeleton's tint, here so a fade can reach it like any coloured component.
+    Color color() const { return skeleton_.color; }
+    void SetColor(const Color& c) { skeleton_.color = c; }
+
     // The animation on track 0, empty when the track is free.
     const std::string& AnimationName() const;
     // Plays `name` on track 0 with `loop`; the name already playing there is left alone, so this
@@ -77,7 +81,7 @@ private:
     std::string startingAnimation_;
     std::unique_ptr<AnimationState> state_;
     Skeleton skeleton_;
-    bool registered_ = false;
+    bool listed_ = false;
 };
 
 // A skeleton drawn inside a canvas. It runs on unscaled time by default, so figures on a pause
