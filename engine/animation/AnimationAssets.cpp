@@ -1,58 +1,71 @@
 #include "engine/animation/AnimationAssets.h"
 
-#include <deque>
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 namespace {
 
-// A deque never moves what it holds, so handed-out pointers survive later registrations.
-template <typename T>
-std::deque<T>& Store() {
-    static std::deque<T> items;
-    return items;
-}
+constexpr const char* kSkeletonFile = "animation/skeletons.json";
+constexpr const char* kControllerFile = "animation/controllers.json";
 
 template <typename T>
-const T* FindIn(std::string_view name) {
-    for (const T& item : Store<T>()) {
-        if (item.name == name) return &item;
-    }
-    return nullptr;
-}
-
-template <typename T>
-void AddAll(std::vector<T> items, const char* kind) {
+void AddAll(std::vector<T> items, const char* kind, bool quietDuplicates) {
     for (T& item : items) {
-        if (FindIn<T>(item.name)) {
-            LogError("{} data \"{}\" is registered twice; the first is kept", kind, item.name);
+        if (Resources::Contains<T>(item.name)) {
+            if (!quietDuplicates) LogError("{} data \"{}\" is registered twice; the first is kept", kind, item.name);
             continue;
         }
-        Store<T>().push_back(std::move(item));
+        const std::string name = item.name;
+        Resources::Add<T>(name, std::move(item));
     }
+}
+
+void EnsureContent() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    AnimationAssets::LoadContent();
+}
+
+template <typename T>
+const T* Find(std::string_view name, const char* kind) {
+    EnsureContent();
+    const std::string key(name);
+    if (!Resources::Contains<T>(key)) {
+        LogErrorOnce(fmt::format("{}:{}", kind, name), "no {} data named \"{}\"", kind, name);
+        return nullptr;
+    }
+    return Resources::Load<T>(key);
 }
 
 }  // namespace
 
-void AnimationAssets::AddSkeletons(std::vector<SkeletonData> skeletons) { AddAll(std::move(skeletons), "skeleton"); }
+void AnimationAssets::AddSkeletons(std::vector<SkeletonData> skeletons) {
+    AddAll(std::move(skeletons), "skeleton", false);
+}
 
 void AnimationAssets::AddControllers(std::vector<AnimatorControllerData> controllers) {
-    AddAll(std::move(controllers), "animator controller");
+    AddAll(std::move(controllers), "animator controller", false);
+}
+
+void AnimationAssets::LoadContent() {
+    // Code may have registered a name first on purpose; content does not override it.
+    if (auto text = Resources::ReadContentFile(kSkeletonFile))
+        AddAll(ParseSkeletonData(*text, kSkeletonFile), "skeleton", true);
+    if (auto text = Resources::ReadContentFile(kControllerFile))
+        AddAll(ParseAnimatorControllers(*text, kControllerFile), "animator controller", true);
 }
 
 const SkeletonData* AnimationAssets::FindSkeleton(std::string_view name) {
-    const SkeletonData* d = FindIn<SkeletonData>(name);
-    if (!d) LogErrorOnce(fmt::format("skeleton-data:{}", name), "no skeleton data named \"{}\"", name);
-    return d;
+    return Find<SkeletonData>(name, "skeleton");
 }
 
 const AnimatorControllerData* AnimationAssets::FindController(std::string_view name) {
-    const AnimatorControllerData* d = FindIn<AnimatorControllerData>(name);
-    if (!d) LogErrorOnce(fmt::format("animator-controller:{}", name), "no animator controller named \"{}\"", name);
-    return d;
+    return Find<AnimatorControllerData>(name, "animator controller");
 }
 
 }  // namespace engine

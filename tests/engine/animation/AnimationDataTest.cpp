@@ -4,8 +4,10 @@
 
 #include <ostream>
 
+#include "engine/animation/AnimationAssets.h"
 #include "engine/animation/AnimatorControllerData.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -100,6 +102,27 @@ TEST(AnimatorControllerParse, ReadsStatesParametersAndReportsMissingStates) {
     EXPECT_EQ(c.FindParameter("odd"), nullptr);
     EXPECT_TRUE(log.Contains("Ajar"));
     EXPECT_TRUE(log.Contains("vector"));
+}
+
+TEST(AnimationContent, ShippedDataReadsCleanlyWithTheGenericSet) {
+    Resources::SetContentRoot(GAME_CONTENT_DIR);
+    LogCapture log;
+    AnimationAssets::LoadContent();
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+    const SkeletonData* generic = AnimationAssets::FindSkeleton("generic");
+    ASSERT_NE(generic, nullptr);
+    for (const char* name : {"idle", "run", "attack", "skill", "die", "hit", "appear"}) {
+        const SkeletonAnimationData* a = generic->FindAnimation(name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_GT(a->duration, 0.0f) << name;
+    }
+    ASSERT_EQ(generic->FindAnimation("attack")->events.size(), 1u);
+    EXPECT_EQ(generic->FindAnimation("attack")->events[0].name, "attack");
+    EXPECT_EQ(generic->FindAnimation("skill")->events[0].name, "shoot");
+    const AnimatorControllerData* controller = AnimationAssets::FindController("generic");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller->FindParameter("activate"), nullptr);
+    EXPECT_NE(controller->FindParameter("isHide"), nullptr);
 }
 
 }  // namespace
