@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/StateHash.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -36,8 +37,6 @@ Animator::Animator(const Animator& o)
 
 void Animator::OnAttached() { playback_.SetLogName(gameObject().Path()); }
 
-void Animator::OnCopiedFrom(const Component&) { playback_.SetLogName(gameObject().Path()); }
-
 void Animator::SetController(std::string_view name) {
     if (name == controllerName_) return;
     controllerName_.assign(name);
@@ -58,6 +57,14 @@ void Animator::OnTeardown() {
 void Animator::Advance() {
     const double dt = updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     playback_.Update(dt * static_cast<double>(speed), [this](const AnimatorStateData& s, const AnimatorEventData& e) { Deliver(s, e); });
+}
+
+void Animator::WriteState(StateHash& h) const {
+    h.Add(controllerName_);
+    const AnimatorStateInfo info = playback_.GetCurrentStateInfo();
+    h.Add(info.name);
+    h.Add(info.normalizedTime);
+    h.Add(speed);
 }
 
 void Animator::Deliver(const AnimatorStateData& state, const AnimatorEventData& e) {

@@ -47,9 +47,10 @@ public:
     // Called by the animation phase.
     void Advance();
 
+    void WriteState(StateHash& h) const override;
+
 protected:
     void OnAttached() override;
-    void OnCopiedFrom(const Component& prototype) override;
     void OnLiveChanged(bool live) override;
     void OnTeardown() override;
 

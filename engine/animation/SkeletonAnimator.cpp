@@ -1,10 +1,12 @@
 #include "engine/animation/SkeletonAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/StateHash.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -40,12 +42,9 @@ SkeletonAnimator::SkeletonAnimator(const SkeletonAnimator& o)
     state_->timeScale = o.state_->timeScale;
 }
 
+// Copies get OnAttached too, after their whole tree exists, so this is the one place a skeleton
+// starts playing.
 void SkeletonAnimator::OnAttached() {
-    state_->SetLogName(gameObject().Path());
-    PlayStartingAnimation();
-}
-
-void SkeletonAnimator::OnCopiedFrom(const Component&) {
     state_->SetLogName(gameObject().Path());
     PlayStartingAnimation();
 }
@@ -99,6 +98,37 @@ const std::string& SkeletonAnimator::CurrentSpriteName() const {
         frame = e->loop() ? frame % count : std::min(frame, count - 1);
     }
     return a->frames[static_cast<std::size_t>(frame)];
+}
+
+SkeletonAnimator::DrawCue SkeletonAnimator::GetDrawCue() const {
+    DrawCue cue;
+    cue.sprite = CurrentSpriteName();
+    cue.animation = AnimationName();
+    cue.color = skeleton_.color;
+    cue.darkColor = skeleton_.darkColor;
+    const TrackEntry* e = state_->GetCurrent(0);
+    if (e && e->duration() > 0.0f) {
+        const double t = e->trackTime() / e->duration();
+        cue.progress = static_cast<float>(e->loop() ? t - std::floor(t) : std::min(t, 1.0));
+    } else if (e) {
+        cue.progress = 1.0f;
+    }
+    return cue;
+}
+
+void SkeletonAnimator::WriteState(StateHash& h) const {
+    h.Add(dataName_);
+    h.Add(state_->timeScale);
+    for (int t = 0; t < AnimationState::kTrackCount; ++t) {
+        const TrackEntry* e = state_->GetCurrent(t);
+        h.Add(e ? e->animationName() : std::string_view("-"));
+        h.Add(e ? e->trackTime() : -1.0f);
+    }
+    const Color& c = skeleton_.color;
+    h.Add(c.r);
+    h.Add(c.g);
+    h.Add(c.b);
+    h.Add(c.a);
 }
 
 void SkeletonAnimator::Advance() {

@@ -63,14 +63,27 @@ public:
     // time, or the setup sprite.
     const std::string& CurrentSpriteName() const;
 
+    // What a draw of this skeleton shows: the sprite standing in for the pose, tinted, with the
+    // playing animation's name and how far through it is (0-1 of the current loop). The render
+    // module's skeleton pass reads this; until it is in, nothing draws skeletons in the window.
+    struct DrawCue {
+        std::string_view sprite;
+        std::string_view animation;
+        float progress = 0.0f;
+        Color color = Color::white;
+        Color darkColor = Color::black;
+    };
+    DrawCue GetDrawCue() const;
+
     // Called by the animation phase.
     void Advance();
+
+    void WriteState(StateHash& h) const override;
 
 protected:
     SkeletonAnimator(const Def& def, AnimationUpdateMode defaultMode);
 
     void OnAttached() override;
-    void OnCopiedFrom(const Component& prototype) override;
     void OnLiveChanged(bool live) override;
     void OnTeardown() override;
 

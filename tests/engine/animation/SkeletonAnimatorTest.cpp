@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationAssets.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -71,6 +72,9 @@ TEST_F(SkeletonAnimatorTest, AnimationNameSetEveryFrameDoesNotRestart) {
     EXPECT_NEAR(s.state().GetCurrent(0)->trackTime(), 0.75f, 1e-4f);
     // Frames at 4 a second over a 0.5 s loop: 0.75 s is the second frame of the second loop.
     EXPECT_EQ(s.CurrentSpriteName(), "run_b");
+    SkeletonAnimator::DrawCue cue = s.GetDrawCue();
+    EXPECT_EQ(cue.animation, "run");
+    EXPECT_NEAR(cue.progress, 0.5f, 1e-3f);
     s.SetAnimationName("idle");
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, 1);
@@ -106,6 +110,29 @@ TEST_F(SkeletonAnimatorTest, AtTimeScaleZeroOnlyUnscaledSkeletonsMove) {
     EXPECT_EQ(world.state().GetCurrent(0)->trackTime(), 0.0f);
     EXPECT_NEAR(ui.state().GetCurrent(0)->trackTime(), 0.5f, 1e-4f);
     EXPECT_EQ(frozen.state().GetCurrent(0)->trackTime(), 0.0f);
+}
+
+TEST_F(SkeletonAnimatorTest, CopyOfAPlayingSkeletonStartsAfreshWithItsOwnListeners) {
+    std::vector<std::string> heardByOriginal;
+    auto& original = GameObject::Create("Hero", {.active = false});
+    original.AddComponent<Listener>().out = &heardByOriginal;
+    auto& s = original.AddComponent<SkeletonAnimator>({.skeletonData = "skeleton_test"});
+    original.SetActive(true);
+    s.SetAnimationName("idle");
+    rt.Step(20);
+
+    std::vector<std::string> heardByCopy;
+    original.SetActive(false);  // copied inactive, so the copy's listener can be pointed first
+    GameObject& copy = Instantiate(original);
+    original.SetActive(true);
+    copy.GetComponent<Listener>()->out = &heardByCopy;
+    copy.SetActive(true);
+    auto& c = *copy.GetComponent<SkeletonAnimator>();
+    EXPECT_EQ(c.AnimationName(), "idle");
+    EXPECT_EQ(c.state().GetCurrent(0)->trackTime(), 0.0f);
+    rt.Step(30);
+    EXPECT_EQ(heardByCopy, (std::vector<std::string>{"50 step"}));
+    EXPECT_EQ(heardByOriginal, (std::vector<std::string>{"start idle", "30 step"}));
 }
 
 TEST_F(SkeletonAnimatorTest, MissingDataPlaysEverythingAsMissing) {
