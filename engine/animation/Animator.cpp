@@ -57,6 +57,63 @@ void Animator::OnTeardown() {
 void Animator::Advance() {
     const double dt = updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     playback_.Update(dt * static_cast<double>(speed), [this](const AnimatorStateData& s, const AnimatorEventData& e) { Deliver(s, e); });
+    if (IsLive()) ApplyTracks();
+}
+
+namespace {
+
+Vector3 Sample(const std::vector<AnimatorKey>& keys, double t) {
+    if (t <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const AnimatorKey& b = keys[i];
+        if (t > b.time) continue;
+        const AnimatorKey& a = keys[i - 1];
+        const double span = static_cast<double>(b.time) - a.time;
+        const float f = span > 0.0 ? static_cast<float>((t - a.time) / span) : 1.0f;
+        return f >= 1.0f ? b.value : Vector3::LerpUnclamped(a.value, b.value, f);
+    }
+    return keys.back().value;
+}
+
+bool SampleActive(const std::vector<AnimatorKey>& keys, double t) {
+    bool v = keys.front().active;
+    for (const AnimatorKey& k : keys) {
+        if (k.time > t + 1e-6) break;
+        v = k.active;
+    }
+    return v;
+}
+
+}  // namespace
+
+void Animator::ApplyTracks() {
+    const AnimatorStateData* s = playback_.currentState();
+    if (!s || s->tracks.empty()) return;
+    const double t = playback_.clipTime();
+    for (const AnimatorTrackData& track : s->tracks) {
+        // A track may switch this very object off; the rest then waits for the next enable.
+        if (!gameObject().activeInHierarchy()) return;
+        Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+        if (!target) {
+            LogWarningOnce(fmt::format("animator-path:{}:{}", controllerName_, track.path),
+                           "'{}': state \"{}\" drives \"{}\", which is not there", gameObject().Path(), s->name,
+                           track.path);
+            continue;
+        }
+        switch (track.property) {
+            case AnimatorProperty::LocalPosition:
+                target->SetLocalPosition(Sample(track.keys, t));
+                break;
+            case AnimatorProperty::LocalScale:
+                target->SetLocalScale(Sample(track.keys, t));
+                break;
+            case AnimatorProperty::Active: {
+                const bool on = SampleActive(track.keys, t);
+                if (target->gameObject().activeSelf() != on) target->gameObject().SetActive(on);
+                break;
+            }
+        }
+    }
 }
 
 void Animator::WriteState(StateHash& h) const {

@@ -56,6 +56,7 @@ protected:
 
 private:
     void Deliver(const AnimatorStateData& state, const AnimatorEventData& e);
+    void ApplyTracks();
 
     std::string controllerName_;
     AnimatorPlayback playback_;

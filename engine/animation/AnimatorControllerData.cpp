@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -24,6 +25,61 @@ const AnimatorParameterData* AnimatorControllerData::FindParameter(std::string_v
 }
 
 namespace {
+
+bool ReadVector(const nlohmann::json& v, Vector3& out) {
+    if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
+    float f[3] = {0.0f, 0.0f, 0.0f};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return false;
+        f[i] = v[i].get<float>();
+        if (!std::isfinite(f[i])) return false;
+    }
+    out = Vector3(f[0], f[1], f[2]);
+    return true;
+}
+
+void ReadTracks(const nlohmann::json& j, const std::string& at, AnimatorStateData& out) {
+    for (const auto& t : cj::Array(j, "tracks", at)) {
+        AnimatorTrackData track;
+        track.path = cj::String(t, "path", "", at + ".tracks");
+        const std::string trackAt = at + ".tracks[" + track.path + "]";
+        const std::string property = cj::String(t, "property", "", trackAt);
+        if (property == "localPosition") {
+            track.property = AnimatorProperty::LocalPosition;
+        } else if (property == "localScale") {
+            track.property = AnimatorProperty::LocalScale;
+        } else if (property == "active") {
+            track.property = AnimatorProperty::Active;
+        } else {
+            LogError("{}: unknown property \"{}\"; the track is skipped", trackAt, property);
+            continue;
+        }
+        for (const auto& k : cj::Array(t, "keys", trackAt)) {
+            AnimatorKey key;
+            key.time = std::max(0.0f, cj::Float(k, "time", 0.0f, trackAt));
+            const auto value = k.is_object() ? k.find("value") : k.end();
+            bool ok = value != k.end();
+            if (ok && track.property == AnimatorProperty::Active) {
+                ok = value->is_boolean();
+                if (ok) key.active = value->get<bool>();
+            } else if (ok) {
+                ok = ReadVector(*value, key.value);
+            }
+            if (!ok) {
+                LogError("{}: a key at {} s has no usable value; it is skipped", trackAt, key.time);
+                continue;
+            }
+            track.keys.push_back(key);
+        }
+        if (track.keys.empty()) {
+            LogError("{}: no keys; the track is skipped", trackAt);
+            continue;
+        }
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const AnimatorKey& a, const AnimatorKey& b) { return a.time < b.time; });
+        out.tracks.push_back(std::move(track));
+    }
+}
 
 bool ReadState(const nlohmann::json& j, const std::string& where, AnimatorStateData& out) {
     out.name = cj::String(j, "name", "", where);
@@ -60,6 +116,7 @@ bool ReadState(const nlohmann::json& j, const std::string& where, AnimatorStateD
     }
     std::stable_sort(out.events.begin(), out.events.end(),
                      [](const AnimatorEventData& a, const AnimatorEventData& b) { return a.time < b.time; });
+    ReadTracks(j, at, out);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 
 struct AnimatorEventData {
@@ -15,6 +17,24 @@ struct AnimatorEventData {
     int intParameter = 0;
 };
 
+// A property a state's clip drives on its object or a child of it, sampled at the state's time:
+// positions and scales between keys linearly, the active flag held from key to key.
+enum class AnimatorProperty { LocalPosition, LocalScale, Active };
+
+struct AnimatorKey {
+    float time = 0.0f;
+    Vector3 value{};
+    bool active = true;
+};
+
+struct AnimatorTrackData {
+    // Child path from the animator's object ("Body/Warning"); empty for the object itself.
+    std::string path{};
+    AnimatorProperty property = AnimatorProperty::LocalPosition;
+    // Sorted by time.
+    std::vector<AnimatorKey> keys{};
+};
+
 struct AnimatorStateData {
     std::string name{};
     float length = 0.0f;
@@ -22,6 +42,7 @@ struct AnimatorStateData {
     float speed = 1.0f;
     // Sorted by time.
     std::vector<AnimatorEventData> events{};
+    std::vector<AnimatorTrackData> tracks{};
 };
 
 enum class AnimatorParameterType { Bool, Trigger, Float };

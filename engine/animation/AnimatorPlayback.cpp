@@ -144,6 +144,13 @@ AnimatorStateInfo AnimatorPlayback::GetCurrentStateInfo() const {
     return info;
 }
 
+double AnimatorPlayback::clipTime() const {
+    if (!current_) return 0.0;
+    const double length = current_->length;
+    if (length <= 0.0) return 0.0;
+    return current_->loop ? std::fmod(time_, length) : std::min(time_, length);
+}
+
 float AnimatorPlayback::GetClipLength(std::string_view state) const {
     const AnimatorStateData* s = FindState(state, "GetClipLength");
     return s ? s->length : 0.0f;

@@ -46,6 +46,10 @@ public:
     float GetFloat(std::string_view name) const;
 
     AnimatorStateInfo GetCurrentStateInfo() const;
+    const AnimatorStateData* currentState() const { return current_; }
+    // Where in its clip the current state is: wrapped for a looping state, held at the end for
+    // one that has finished.
+    double clipTime() const;
     // 0 (with a warning) for a state the controller does not have.
     float GetClipLength(std::string_view state) const;
 

@@ -83,7 +83,10 @@ TEST(AnimatorControllerParse, ReadsStatesParametersAndReportsMissingStates) {
     auto list = ParseAnimatorControllers(R"({"controllers": [{"name": "door", "defaultState": "Closed",
         "states": [{"name": "Closed", "length": 1, "loop": true},
                    {"name": "Open", "length": 0.5, "events": [{"time": 0.5, "function": "Off"},
-                                                             {"time": 0, "function": "FireEvent", "int": 3}]}],
+                                                             {"time": 0, "function": "FireEvent", "int": 3}],
+                    "tracks": [{"property": "active", "keys": [{"time": 0.4, "value": false}, {"time": 0, "value": true}]},
+                               {"property": "colour", "keys": [{"time": 0, "value": 1}]},
+                               {"property": "localScale", "keys": [{"time": 0, "value": "big"}]}]}],
         "parameters": [{"name": "activate", "type": "bool", "true": "Open", "false": "Closed"},
                        {"name": "kick", "type": "trigger", "state": "Ajar"},
                        {"name": "speed", "type": "float", "threshold": 0.5, "above": "Open"},
@@ -97,6 +100,9 @@ TEST(AnimatorControllerParse, ReadsStatesParametersAndReportsMissingStates) {
     ASSERT_EQ(open->events.size(), 2u);
     EXPECT_EQ(open->events[0].function, "FireEvent");
     EXPECT_EQ(open->events[0].intParameter, 3);
+    ASSERT_EQ(open->tracks.size(), 1u);  // the unknown property and the keyless track are dropped
+    EXPECT_EQ(open->tracks[0].keys.front().time, 0.0f);
+    EXPECT_TRUE(log.Contains("colour"));
     EXPECT_EQ(c.parameters.size(), 3u);
     EXPECT_EQ(c.FindParameter("speed")->type, AnimatorParameterType::Float);
     EXPECT_EQ(c.FindParameter("odd"), nullptr);

@@ -27,7 +27,11 @@ void RegisterOnce() {
           {"name": "attack", "length": 0.5, "events": [{"time": 0, "function": "PreludeBullet"},
                                                        {"time": 0.25, "function": "FireEvent", "int": 2}]},
           {"name": "fade", "length": 0.5, "events": [{"time": 0.5, "function": "Off"}]},
-          {"name": "Hide", "length": 0.3}, {"name": "Show", "length": 0.3}],
+          {"name": "Hide", "length": 0.3}, {"name": "Show", "length": 0.3},
+          {"name": "warning", "length": 0.5, "tracks": [
+            {"path": "Sign", "property": "active", "keys": [{"time": 0, "value": true}, {"time": 0.5, "value": false}]},
+            {"property": "localScale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [2, 2, 1]}]},
+            {"path": "Gone", "property": "localPosition", "keys": [{"time": 0, "value": [0, 1]}]}]}],
         "parameters": [{"name": "isHide", "type": "bool", "true": "Hide", "false": "Show"}]}]})",
                                                              "test"));
 }
@@ -109,6 +113,19 @@ TEST_F(AnimatorTest, UnscaledAnimatorRunsAtTimeScaleZero) {
     rt.Step(30);
     EXPECT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0.0f);
     EXPECT_NEAR(other.GetCurrentStateInfo().normalizedTime, 0.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, StateTracksDriveScaleAndAChildsActiveFlag) {
+    GameObject& sign = GameObject::Create("Sign", {.parent = &obj->transform(), .active = false});
+    animator->Play("warning");
+    rt.Step(15);
+    EXPECT_TRUE(sign.activeSelf());
+    EXPECT_NEAR(obj->transform().localScale().x, 1.5f, 1e-4f);
+    rt.Step(15);
+    EXPECT_FALSE(sign.activeSelf());
+    EXPECT_EQ(obj->transform().localScale(), Vector3(2, 2, 1));
+    rt.Step(10);  // held at the end
+    EXPECT_EQ(obj->transform().localScale(), Vector3(2, 2, 1));
 }
 
 TEST_F(AnimatorTest, UnknownStateAndUnhandledEventWarnOnce) {
