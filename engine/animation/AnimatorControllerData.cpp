@@ -82,30 +82,14 @@ void ReadTracks(const nlohmann::json& j, const std::string& at, AnimatorStateDat
 }
 
 bool ReadState(const nlohmann::json& j, const std::string& where, AnimatorStateData& out) {
-    out.name = cj::String(j, "name", "", where);
-    if (out.name.empty()) {
-        LogError("{}: a state without a name is skipped", where);
-        return false;
-    }
+    if (!cj::RequiredString(j, "name", "state", where, out.name)) return false;
     const std::string at = where + "/" + out.name;
-    out.length = cj::Float(j, "length", 0.0f, at);
-    if (out.length < 0.0f) {
-        LogError("{}: negative length {}; 0 is used", at, out.length);
-        out.length = 0.0f;
-    }
+    out.length = cj::NonNegativeFloat(j, "length", 0.0f, at);
     out.loop = cj::Bool(j, "loop", false, at);
-    out.speed = cj::Float(j, "speed", 1.0f, at);
-    if (out.speed < 0.0f) {
-        LogError("{}: negative speed {}; 0 is used", at, out.speed);
-        out.speed = 0.0f;
-    }
+    out.speed = cj::NonNegativeFloat(j, "speed", 1.0f, at);
     for (const auto& e : cj::Array(j, "events", at)) {
         AnimatorEventData ev;
-        ev.function = cj::String(e, "function", "", at + ".events");
-        if (ev.function.empty()) {
-            LogError("{}: an event without a function is skipped", at);
-            continue;
-        }
+        if (!cj::RequiredString(e, "function", "event", at, ev.function)) continue;
         const std::string evAt = at + "." + ev.function;
         ev.time = std::max(0.0f, cj::Float(e, "time", 0.0f, evAt));
         if (ev.time > out.length) LogWarning("{}: at {} s, after the end, so it never fires", evAt, ev.time);
@@ -121,11 +105,7 @@ bool ReadState(const nlohmann::json& j, const std::string& where, AnimatorStateD
 }
 
 bool ReadParameter(const nlohmann::json& j, const std::string& where, AnimatorParameterData& out) {
-    out.name = cj::String(j, "name", "", where);
-    if (out.name.empty()) {
-        LogError("{}: a parameter without a name is skipped", where);
-        return false;
-    }
+    if (!cj::RequiredString(j, "name", "parameter", where, out.name)) return false;
     const std::string at = where + "." + out.name;
     const std::string type = cj::String(j, "type", "bool", at);
     if (type == "bool") {
@@ -161,50 +141,24 @@ void CheckStateNames(const AnimatorControllerData& c, const std::string& where) 
     }
 }
 
+bool ReadController(const nlohmann::json& c, const std::string& src, AnimatorControllerData& data) {
+    if (!cj::RequiredString(c, "name", "controller", src, data.name)) return false;
+    const std::string where = src + ": " + data.name;
+    data.states = cj::ReadNamed<AnimatorStateData>(cj::Array(c, "states", where), where, "state", ReadState);
+    data.defaultState = cj::String(c, "defaultState", data.states.empty() ? "" : data.states.front().name, where);
+    data.parameters =
+        cj::ReadNamed<AnimatorParameterData>(cj::Array(c, "parameters", where), where, "parameter", ReadParameter);
+    CheckStateNames(data, where);
+    return true;
+}
+
 }  // namespace
 
 std::vector<AnimatorControllerData> ParseAnimatorControllers(std::string_view json, std::string_view source) {
-    std::vector<AnimatorControllerData> result;
     nlohmann::json doc = cj::ParseObject(json, source);
-    if (doc.is_null()) return result;
+    if (doc.is_null()) return {};
     const std::string src(source);
-    for (const auto& c : cj::Array(doc, "controllers", src)) {
-        AnimatorControllerData data;
-        data.name = cj::String(c, "name", "", src);
-        if (data.name.empty()) {
-            LogError("{}: a controller without a name is skipped", src);
-            continue;
-        }
-        const std::string where = src + ": " + data.name;
-        for (const auto& s : cj::Array(c, "states", where)) {
-            AnimatorStateData state;
-            if (!ReadState(s, where, state)) continue;
-            if (data.FindState(state.name)) {
-                LogError("{}: state \"{}\" appears twice; the first is kept", where, state.name);
-                continue;
-            }
-            data.states.push_back(std::move(state));
-        }
-        data.defaultState = cj::String(c, "defaultState", data.states.empty() ? "" : data.states.front().name, where);
-        for (const auto& p : cj::Array(c, "parameters", where)) {
-            AnimatorParameterData param;
-            if (!ReadParameter(p, where, param)) continue;
-            if (data.FindParameter(param.name)) {
-                LogError("{}: parameter \"{}\" appears twice; the first is kept", where, param.name);
-                continue;
-            }
-            data.parameters.push_back(std::move(param));
-        }
-        CheckStateNames(data, where);
-        bool duplicate = std::any_of(result.begin(), result.end(),
-                                     [&](const AnimatorControllerData& d) { return d.name == data.name; });
-        if (duplicate) {
-            LogError("{}: controller \"{}\" appears twice; the first is kept", src, data.name);
-            continue;
-        }
-        result.push_back(std::move(data));
-    }
-    return result;
+    return cj::ReadNamed<AnimatorControllerData>(cj::Array(doc, "controllers", src), src, "controller", ReadController);
 }
 
 }  // namespace engine

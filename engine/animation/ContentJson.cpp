@@ -38,6 +38,21 @@ float Float(const nlohmann::json& obj, const char* key, float fallback, std::str
     return static_cast<float>(d);
 }
 
+float NonNegativeFloat(const nlohmann::json& obj, const char* key, float fallback, std::string_view where) {
+    const float v = Float(obj, key, fallback, where);
+    if (v >= 0.0f) return v;
+    LogError("{}: negative {} {}; 0 is used", where, key, v);
+    return 0.0f;
+}
+
+bool RequiredString(const nlohmann::json& obj, const char* key, const char* kind, std::string_view where,
+                    std::string& out) {
+    out = String(obj, key, "", where);
+    if (!out.empty()) return true;
+    LogError("{}: a {} without a {} is skipped", where, kind, key);
+    return false;
+}
+
 int Int(const nlohmann::json& obj, const char* key, int fallback, std::string_view where) {
     const nlohmann::json* v = Member(obj, key);
     if (!v) return fallback;
@@ -82,6 +97,10 @@ const nlohmann::json& Array(const nlohmann::json& obj, const char* key, std::str
         return empty;
     }
     return *v;
+}
+
+void ReportRepeated(std::string_view where, const char* kind, std::string_view name) {
+    LogError("{}: {} \"{}\" appears twice; the first is kept", where, kind, name);
 }
 
 nlohmann::json ParseObject(std::string_view text, std::string_view source) {

@@ -23,31 +23,15 @@ bool SkeletonData::HasSkin(std::string_view skin) const {
 namespace {
 
 bool ReadAnimation(const nlohmann::json& j, const std::string& where, SkeletonAnimationData& out) {
-    out.name = cj::String(j, "name", "", where);
-    if (out.name.empty()) {
-        LogError("{}: an animation without a name is skipped", where);
-        return false;
-    }
+    if (!cj::RequiredString(j, "name", "animation", where, out.name)) return false;
     const std::string at = where + "/" + out.name;
-    out.duration = cj::Float(j, "duration", 0.0f, at);
-    if (out.duration < 0.0f) {
-        LogError("{}: negative duration {}; 0 is used", at, out.duration);
-        out.duration = 0.0f;
-    }
+    out.duration = cj::NonNegativeFloat(j, "duration", 0.0f, at);
     out.loop = cj::Bool(j, "loop", false, at);
     for (const auto& e : cj::Array(j, "events", at)) {
         SkeletonEventData ev;
-        ev.name = cj::String(e, "name", "", at + ".events");
-        if (ev.name.empty()) {
-            LogError("{}: an event without a name is skipped", at);
-            continue;
-        }
+        if (!cj::RequiredString(e, "name", "event", at, ev.name)) continue;
         const std::string evAt = at + "." + ev.name;
-        ev.time = cj::Float(e, "time", 0.0f, evAt);
-        if (ev.time < 0.0f) {
-            LogError("{}: negative time {}; 0 is used", evAt, ev.time);
-            ev.time = 0.0f;
-        }
+        ev.time = cj::NonNegativeFloat(e, "time", 0.0f, evAt);
         if (ev.time > out.duration) LogWarning("{}: at {} s, after the end, so it never fires", evAt, ev.time);
         ev.intValue = cj::Int(e, "int", 0, evAt);
         ev.floatValue = cj::Float(e, "float", 0.0f, evAt);
@@ -63,48 +47,29 @@ bool ReadAnimation(const nlohmann::json& j, const std::string& where, SkeletonAn
             LogError("{}.frames: expected sprite names", at);
         }
     }
-    out.frameRate = cj::Float(j, "frameRate", 0.0f, at);
-    if (out.frameRate < 0.0f) out.frameRate = 0.0f;
+    out.frameRate = cj::NonNegativeFloat(j, "frameRate", 0.0f, at);
+    return true;
+}
+
+bool ReadSkeleton(const nlohmann::json& s, const std::string& src, SkeletonData& data) {
+    if (!cj::RequiredString(s, "name", "skeleton", src, data.name)) return false;
+    const std::string where = src + ": " + data.name;
+    data.setupSprite = cj::String(s, "setup", "", where);
+    for (const auto& k : cj::Array(s, "skins", where)) {
+        if (k.is_string()) data.skins.push_back(k.get<std::string>());
+    }
+    data.animations = cj::ReadNamed<SkeletonAnimationData>(cj::Array(s, "animations", where), where, "animation",
+                                                           ReadAnimation);
     return true;
 }
 
 }  // namespace
 
 std::vector<SkeletonData> ParseSkeletonData(std::string_view json, std::string_view source) {
-    std::vector<SkeletonData> result;
     nlohmann::json doc = cj::ParseObject(json, source);
-    if (doc.is_null()) return result;
+    if (doc.is_null()) return {};
     const std::string src(source);
-    for (const auto& s : cj::Array(doc, "skeletons", src)) {
-        SkeletonData data;
-        data.name = cj::String(s, "name", "", src);
-        if (data.name.empty()) {
-            LogError("{}: a skeleton without a name is skipped", src);
-            continue;
-        }
-        const std::string where = src + ": " + data.name;
-        data.setupSprite = cj::String(s, "setup", "", where);
-        for (const auto& k : cj::Array(s, "skins", where)) {
-            if (k.is_string()) data.skins.push_back(k.get<std::string>());
-        }
-        for (const auto& a : cj::Array(s, "animations", where)) {
-            SkeletonAnimationData anim;
-            if (!ReadAnimation(a, where, anim)) continue;
-            if (data.FindAnimation(anim.name)) {
-                LogError("{}: animation \"{}\" appears twice; the first is kept", where, anim.name);
-                continue;
-            }
-            data.animations.push_back(std::move(anim));
-        }
-        bool duplicate = std::any_of(result.begin(), result.end(),
-                                     [&](const SkeletonData& d) { return d.name == data.name; });
-        if (duplicate) {
-            LogError("{}: skeleton \"{}\" appears twice; the first is kept", src, data.name);
-            continue;
-        }
-        result.push_back(std::move(data));
-    }
-    return result;
+    return cj::ReadNamed<SkeletonData>(cj::Array(doc, "skeletons", src), src, "skeleton", ReadSkeleton);
 }
 
 }  // namespace engine
