@@ -12,7 +12,7 @@ using statetest::StateFixture;
 
 class QuestValueTest : public StateFixture {};
 
-// The cloud backup copies the counters by these keys, so they are part of the saved format.
+// The cloud backup copies the counters by these keys, so they belong to the saved format.
 TEST_F(QuestValueTest, EachCounterIsAScrambledIntUnderItsKeyWithItsDefault) {
     struct Case {
         const char* key;
