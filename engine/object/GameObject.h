@@ -53,6 +53,10 @@ public:
     // Runs the enable or disable walk before it returns when active-in-hierarchy changes.
     void SetActive(bool on);
     bool wakeAtLoad() const { return wakeAtLoad_; }
+    // Counts the times this object has left the active hierarchy. Something bound to the object
+    // for one stretch of activity (a tween) keeps the count it started with and knows it is over
+    // when the count moves, even if the object was switched back on within the same frame.
+    uint32_t deactivationCount() const { return deactivations_; }
 
     Scene& scene() const { return *scene_; }
     Transform& transform() const { return *transform_; }
@@ -119,6 +123,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool wakeAtLoad_ = false;
+    uint32_t deactivations_ = 0;
 };
 
 // ---- compile-time component facts ----

@@ -86,6 +86,7 @@ void Lifecycle::Activate(GameObject& root) {
 void Lifecycle::Deactivate(GameObject& root) {
     struct Flags {
         static void Clear(GameObject& o) {
+            if (o.activeInHierarchy_) ++o.deactivations_;
             o.activeInHierarchy_ = false;
             for (Transform* c : o.transform().children()) Clear(c->gameObject());
         }
@@ -280,6 +281,7 @@ void Lifecycle::MarkDestroy(Component& c) {
 }
 
 void Lifecycle::DisableTree(GameObject& obj) {
+    if (obj.activeInHierarchy_) ++obj.deactivations_;
     obj.activeInHierarchy_ = false;
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
         Component& c = *obj.components_[i];

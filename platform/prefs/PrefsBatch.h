@@ -2,6 +2,7 @@
 // One frame's preference changes, as the writer commits them: one transaction per batch.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -28,18 +29,32 @@ struct PrefsBatch {
 
     bool Empty() const { return !clearAll && changes.empty(); }
 
-    // Joins a later batch onto this one. Changes apply in order, so later values win, and a
-    // later clear discards everything before it.
+    // Joins a later batch onto this one: a later value replaces the earlier one of its key, and
+    // a later clear discards everything before it. While the writer is busy, frames keep joining
+    // the waiting batch, so it holds each key once rather than once per frame.
     void Merge(PrefsBatch&& later) {
         if (later.clearAll) {
             clearAll = true;
             changes = std::move(later.changes);
+            index_.clear();
         } else {
-            changes.reserve(changes.size() + later.changes.size());
-            for (auto& change : later.changes) changes.push_back(std::move(change));
+            if (index_.empty()) {
+                for (std::size_t i = 0; i < changes.size(); ++i) index_[changes[i].key] = i;
+            }
+            for (auto& change : later.changes) {
+                auto [it, fresh] = index_.try_emplace(change.key, changes.size());
+                if (fresh) {
+                    changes.push_back(std::move(change));
+                } else {
+                    changes[it->second] = std::move(change);
+                }
+            }
         }
         seq = later.seq;
     }
+
+private:
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 }  // namespace platform

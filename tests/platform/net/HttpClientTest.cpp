@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "engine/log/Log.h"
 #include "platform/net/Httplib.h"
 #include "platform/net/LoopbackServer.h"
 
@@ -171,6 +172,28 @@ TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
     ASSERT_TRUE(after);
     EXPECT_EQ(after->body, "ok");
     EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(HttpClientTest, CredentialsNeverReachTheLog) {
+    int closedPort;
+    {
+        testing::LoopbackServer gone(testing::LoopbackServer::Says(""));
+        closedPort = gone.Port();
+    }
+    engine::LogCapture log;
+    auto result = Run({.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/db.json?auth=TOKEN-123&x=1",
+                       .headers = {{"Authorization", "Bearer TOKEN-123"}}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, HttpStatus::Network);
+    EXPECT_GE(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_FALSE(log.Contains("TOKEN-123"));
+    EXPECT_EQ(result->detail.find("TOKEN-123"), std::string::npos);
 }
 
 }  // namespace

@@ -121,3 +121,37 @@ TEST(Preferences, InsideTheFrameLoopAFrameIsOneDurableUnit) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+PrefsBatch Batch(std::uint64_t seq, bool clearAll, std::vector<std::pair<std::string, std::int64_t>> sets) {
+    PrefsBatch b;
+    b.seq = seq;
+    b.clearAll = clearAll;
+    for (auto& [key, v] : sets) {
+        PrefsChange c;
+        c.key = key;
+        c.intValue = v;
+        b.changes.push_back(c);
+    }
+    return b;
+}
+
+TEST(PrefsBatch, WaitingFramesJoinWithoutSplittingOrRepeating) {
+    PrefsBatch waiting = Batch(1, false, {{"a", 1}, {"b", 1}});
+    waiting.Merge(Batch(2, false, {{"a", 2}, {"c", 2}}));
+    ASSERT_EQ(waiting.changes.size(), 3u) << "each key once";
+    EXPECT_EQ(waiting.changes[0].intValue, 2) << "the later value wins";
+    EXPECT_EQ(waiting.seq, 2u);
+    waiting.Merge(Batch(3, true, {{"d", 3}}));
+    EXPECT_TRUE(waiting.clearAll);
+    ASSERT_EQ(waiting.changes.size(), 1u) << "a later clear discards what came before it";
+    waiting.Merge(Batch(4, false, {{"d", 4}, {"e", 4}}));
+    EXPECT_TRUE(waiting.clearAll);
+    ASSERT_EQ(waiting.changes.size(), 2u);
+    EXPECT_EQ(waiting.changes[0].intValue, 4);
+}
+
+}  // namespace
+}  // namespace platform

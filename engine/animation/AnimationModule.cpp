@@ -1,0 +1,52 @@
+#include "engine/animation/AnimationModule.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+void InsertByCreation(std::vector<T*>& list, T& item) {
+    auto it = std::lower_bound(list.begin(), list.end(), &item,
+                               [](const T* a, const T* b) { return a->creationIndex() < b->creationIndex(); });
+    if (it != list.end() && *it == &item) return;
+    list.insert(it, &item);
+}
+
+template <typename T>
+void Erase(std::vector<T*>& list, T& item) {
+    auto it = std::find(list.begin(), list.end(), &item);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+AnimationModule* AnimationModule::Current() {
+    Runtime* rt = Runtime::Current();
+    return rt ? &rt->Module<AnimationModule>() : nullptr;
+}
+
+void AnimationModule::Add(SkeletonAnimator& s) { InsertByCreation(skeletons_, s); }
+void AnimationModule::Remove(SkeletonAnimator& s) { Erase(skeletons_, s); }
+void AnimationModule::Add(Animator& a) { InsertByCreation(animators_, a); }
+void AnimationModule::Remove(Animator& a) { Erase(animators_, a); }
+
+void AnimationModule::Animation() {
+    // A component switched off or destroyed during the walk is no longer live and is skipped;
+    // memory is freed only at the teardown, after this phase.
+    animatorWalk_.assign(animators_.begin(), animators_.end());
+    for (Animator* a : animatorWalk_) {
+        if (a->IsLive()) a->Advance();
+    }
+    skeletonWalk_.assign(skeletons_.begin(), skeletons_.end());
+    for (SkeletonAnimator* s : skeletonWalk_) {
+        if (s->IsLive()) s->Advance();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include "engine/animation/AnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Track times are sums of float frame deltas, so 48 frames of 1/60 s may land a hair under 0.8;
+// a time counts as reached within a microsecond, as the timed waits do.
+constexpr double kReachSlack = 1e-6;
+
+bool Reached(double at, double now) { return now + kReachSlack >= at; }
+
+}  // namespace
+
+void TrackEntry::Reset() {
+    start.RemoveAllListeners();
+    end.RemoveAllListeners();
+    complete.RemoveAllListeners();
+    event.RemoveAllListeners();
+    animationName_.clear();
+    animation_ = nullptr;
+    trackTime_ = 0.0;
+    delay_ = 0.0f;
+    mixDuration_ = 0.0f;
+    trackIndex_ = 0;
+    loop_ = false;
+    isEmpty_ = false;
+    isMissing_ = false;
+    updated_ = false;
+    ended_ = false;
+    timeScale = 1.0f;
+}
+
+AnimationState::AnimationState(const SkeletonData* data) : data_(data) {}
+
+AnimationState::~AnimationState() = default;
+
+void AnimationState::SetData(const SkeletonData* data) {
+    if (data == data_) return;
+    ClearTracks();
+    data_ = data;
+}
+
+AnimationState::Track* AnimationState::TrackAt(int track, const char* call) {
+    if (track >= 0 && track < kTrackCount) return &tracks_[static_cast<std::size_t>(track)];
+    LogErrorOnce(fmt::format("anim-track:{}:{}", logName_, track), "{}: {} on track {}; only tracks 0-{} exist",
+                 logName_.empty() ? "skeleton" : logName_, call, track, kTrackCount - 1);
+    return nullptr;
+}
+
+TrackEntry& AnimationState::NewEntry(int track, std::string_view name, bool loop, bool empty) {
+    TrackEntry* e;
+    if (free_.empty()) {
+        pool_.push_back(std::make_unique<TrackEntry>());
+        e = pool_.back().get();
+    } else {
+        e = free_.back();
+        free_.pop_back();
+    }
+    e->Reset();
+    e->trackIndex_ = track;
+    e->loop_ = loop;
+    e->isEmpty_ = empty;
+    if (!empty) {
+        e->animationName_.assign(name);
+        e->animation_ = data_ ? data_->FindAnimation(name) : nullptr;
+        if (!e->animation_) {
+            e->isMissing_ = true;
+            const std::string& skeleton = data_ ? data_->name : std::string("(no data)");
+            LogErrorOnce(fmt::format("anim-missing:{}:{}", skeleton, name),
+                         "{}: skeleton \"{}\" has no animation \"{}\"; it plays as an empty entry of length 0",
+                         logName_.empty() ? "skeleton" : logName_, skeleton, name);
+        }
+    }
+    return *e;
+}
+
+TrackEntry& AnimationState::Detached(int track, std::string_view name, bool empty) {
+    // Never placed on a track and never called back; handed out so no caller gets a null.
+    TrackEntry& e = NewEntry(track, name, false, empty);
+    e.ended_ = true;
+    ended_.push_back(&e);
+    return e;
+}
+
+void AnimationState::Queue(TrackEntry& e, Kind kind, const SkeletonEventData* ev) {
+    if (static_cast<int>(pending_.size()) > kDrainLimit) {
+        cutOff_ = true;
+        return;
+    }
+    pending_.push_back(Pending{&e, kind, ev});
+}
+
+void AnimationState::Begin(Track& t, TrackEntry& e) {
+    t.current = &e;
+    t.wait = 0.0;
+    Queue(e, Kind::Start);
+}
+
+void AnimationState::EndEntry(TrackEntry& e) {
+    if (e.ended_) return;
+    e.ended_ = true;
+    Queue(e, Kind::End);
+    ended_.push_back(&e);
+}
+
+void AnimationState::DropQueue(Track& t) {
+    for (TrackEntry* q : t.queue) EndEntry(*q);
+    t.queue.clear();
+    t.wait = 0.0;
+}
+
+TrackEntry& AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    Track* t = TrackAt(track, "SetAnimation");
+    if (!t) return Detached(track, name, false);
+    DropQueue(*t);
+    if (t->current) EndEntry(*t->current);
+    TrackEntry& e = NewEntry(track, name, loop, false);
+    Begin(*t, e);
+    Drain();
+    return e;
+}
+
+TrackEntry& AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+    Track* t = TrackAt(track, "AddAnimation");
+    if (!t) return Detached(track, name, false);
+    TrackEntry& e = NewEntry(track, name, loop, false);
+    e.delay_ = std::max(0.0f, delay);
+    t->queue.push_back(&e);
+    return e;
+}
+
+TrackEntry& AnimationState::SetEmptyAnimation(int track, float mix) {
+    Track* t = TrackAt(track, "SetEmptyAnimation");
+    if (!t) return Detached(track, "", true);
+    DropQueue(*t);
+    if (t->current) EndEntry(*t->current);
+    TrackEntry& e = NewEntry(track, "", false, true);
+    e.mixDuration_ = std::max(0.0f, mix);
+    Begin(*t, e);
+    Drain();
+    return e;
+}
+
+TrackEntry& AnimationState::AddEmptyAnimation(int track, float mix, float delay) {
+    Track* t = TrackAt(track, "AddEmptyAnimation");
+    if (!t) return Detached(track, "", true);
+    TrackEntry& e = NewEntry(track, "", false, true);
+    e.mixDuration_ = std::max(0.0f, mix);
+    e.delay_ = std::max(0.0f, delay);
+    t->queue.push_back(&e);
+    return e;
+}
+
+TrackEntry* AnimationState::GetCurrent(int track) const {
+    if (track < 0 || track >= kTrackCount) return nullptr;
+    return tracks_[static_cast<std::size_t>(track)].current;
+}
+
+void AnimationState::ClearTrack(int track) {
+    Track* t = TrackAt(track, "ClearTrack");
+    if (!t) return;
+    if (t->current) EndEntry(*t->current);
+    t->current = nullptr;
+    DropQueue(*t);
+    Drain();
+}
+
+void AnimationState::ClearTracks() {
+    // Gathered for every track first, so the ends come out in track order in one drain.
+    const bool outer = !draining_;
+    draining_ = true;
+    for (int i = 0; i < kTrackCount; ++i) {
+        Track& t = tracks_[static_cast<std::size_t>(i)];
+        if (t.current) EndEntry(*t.current);
+        t.current = nullptr;
+        DropQueue(t);
+    }
+    if (outer) {
+        draining_ = false;
+        Drain();
+    }
+}
+
+void AnimationState::Update(float dt) {
+    const double delta = std::max(0.0, static_cast<double>(dt) * static_cast<double>(timeScale));
+    const bool outer = !draining_;
+    draining_ = true;
+    for (Track& t : tracks_) AdvanceTrack(t, delta);
+    if (outer) {
+        draining_ = false;
+        Drain();
+    }
+}
+
+void AnimationState::AdvanceTrack(Track& t, double delta) {
+    double remaining = delta;  // state time still to spend on this track
+    if (!t.current) {
+        if (t.queue.empty()) return;
+        TrackEntry* head = t.queue.front();
+        t.wait += remaining;
+        if (!Reached(head->delay_, t.wait)) return;
+        remaining = std::max(0.0, t.wait - head->delay_);
+        t.queue.erase(t.queue.begin());
+        Begin(t, *head);
+    }
+    // Each pass is one entry's share of this update; hand-overs with no delay can chain, so the
+    // passes are bounded like the drain.
+    for (int pass = 0; t.current && pass <= kDrainLimit; ++pass) {
+        TrackEntry& e = *t.current;
+        const double scale = std::max(0.0, static_cast<double>(e.timeScale));
+        const double prev = e.trackTime_;
+        double now = prev + remaining * scale;
+        TrackEntry* next = t.queue.empty() ? nullptr : t.queue.front();
+        const bool handOver = next && Reached(next->delay_, now);
+        if (handOver) now = std::max(prev, static_cast<double>(next->delay_));
+        CollectSpan(e, prev, now);
+        e.trackTime_ = now;
+        e.updated_ = true;
+        if (handOver) {
+            const double used = scale > 0.0 ? (now - prev) / scale : 0.0;
+            remaining = std::max(0.0, remaining - used);
+            t.queue.erase(t.queue.begin());
+            EndEntry(e);
+            Begin(t, *next);
+            continue;
+        }
+        if (e.isEmpty_ && Reached(e.mixDuration_, e.trackTime_)) {
+            // Whatever is queued behind the empty entry keeps counting its delay from the empty
+            // entry's start, now on the free track.
+            t.current = nullptr;
+            t.wait = e.trackTime_;
+            EndEntry(e);
+        }
+        return;
+    }
+}
+
+void AnimationState::CollectSpan(TrackEntry& e, double prev, double now) {
+    if (e.isEmpty_) return;
+    const bool first = !e.updated_;
+    auto crossed = [&](double at) { return (first || !Reached(at, prev)) && Reached(at, now); };
+    if (e.isMissing_ || !e.animation_) {
+        if (first) Queue(e, Kind::Complete);
+        return;
+    }
+    const SkeletonAnimationData& a = *e.animation_;
+    const double d = a.duration;
+    if (!e.loop_ || d <= 0.0) {
+        // A looping entry with no length would complete without end; it completes once an update.
+        const bool looping = e.loop_;
+        for (const SkeletonEventData& ev : a.events) {
+            if (ev.time > a.duration) break;
+            if (crossed(ev.time) || (looping && !first && ev.time <= 0.0f)) Queue(e, Kind::Event, &ev);
+        }
+        if (crossed(d) || (looping && !first)) Queue(e, Kind::Complete);
+        return;
+    }
+    const double firstLoop = first ? 0.0 : std::max(0.0, std::floor(prev / d) - 1.0);
+    const double lastLoop = std::floor((now + kReachSlack) / d);
+    for (double k = firstLoop; k <= lastLoop && !cutOff_; k += 1.0) {
+        const double base = k * d;
+        for (const SkeletonEventData& ev : a.events) {
+            if (ev.time > a.duration) break;
+            if (crossed(base + ev.time)) Queue(e, Kind::Event, &ev);
+        }
+        if (crossed(base + d)) Queue(e, Kind::Complete);
+    }
+}
+
+void AnimationState::Dispatch(const Pending& p) {
+    TrackEntry& e = *p.entry;
+    switch (p.kind) {
+        case Kind::Start:
+            e.start.Invoke(e);
+            start.Invoke(e);
+            break;
+        case Kind::End:
+            e.end.Invoke(e);
+            end.Invoke(e);
+            break;
+        case Kind::Complete:
+            e.complete.Invoke(e);
+            complete.Invoke(e);
+            break;
+        case Kind::Event:
+            e.event.Invoke(e, *p.ev);
+            event.Invoke(e, *p.ev);
+            break;
+    }
+}
+
+void AnimationState::Drain() {
+    if (draining_) return;
+    draining_ = true;
+    int count = 0;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (++count > kDrainLimit) {
+            cutOff_ = true;
+            break;
+        }
+        const Pending p = pending_[i];
+        try {
+            Dispatch(p);
+        } catch (const std::exception& ex) {
+            LogError("{}: an animation callback threw: {}", logName_.empty() ? "skeleton" : logName_, ex.what());
+        } catch (...) {
+            LogError("{}: an animation callback threw", logName_.empty() ? "skeleton" : logName_);
+        }
+    }
+    if (cutOff_) {
+        LogError("{}: more than {} animation callbacks in one drain; the rest were dropped",
+                 logName_.empty() ? "skeleton" : logName_, kDrainLimit);
+        cutOff_ = false;
+    }
+    pending_.clear();
+    draining_ = false;
+    for (TrackEntry* e : ended_) {
+        e->Reset();
+        free_.push_back(e);
+    }
+    ended_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// The tracks of a skeleton and the entries playing and queued on them. Track time, events and
+// completes follow the crossing rule: an event at t fires once each time track time passes it
+// (previous < t <= now, and t = 0 on an entry's first update); a looping entry fires its events on
+// every loop, each before that loop's complete.
+//
+// Update() advances every track and then drains the collected callbacks track by track, in track
+// order; within a track: events, complete, then the end/start of a hand-over. Callbacks may set,
+// add or clear animations; the change takes effect at once and its own start/end join the same
+// drain. Calls made outside a drain dispatch their start/end before they return.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/TrackEntry.h"
+#include "engine/object/Signal.h"
+
+namespace engine {
+
+class AnimationState {
+public:
+    static constexpr int kTrackCount = 3;
+    // A drain longer than this is cut off: a callback that re-sets its own animation forever
+    // must not hang the frame.
+    static constexpr int kDrainLimit = 1000;
+
+    // `data` may be null (a skeleton whose data is missing): every animation then plays as missing.
+    explicit AnimationState(const SkeletonData* data = nullptr);
+    ~AnimationState();
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
+
+    const SkeletonData* data() const { return data_; }
+    // Clears every track first (with their `end`s), since the entries name the old data's animations.
+    void SetData(const SkeletonData* data);
+
+    // Replaces the track's current entry (which gets `end`, no `complete`) and drops its queue.
+    TrackEntry& SetAnimation(int track, std::string_view name, bool loop);
+    // Queues behind the track's last entry; it takes over once that entry's track time reaches
+    // `delay`. On a free track it starts after `delay` seconds of state time.
+    TrackEntry& AddAnimation(int track, std::string_view name, bool loop, float delay);
+    // An empty entry frees the track once its own track time reaches `mix`.
+    TrackEntry& SetEmptyAnimation(int track, float mix);
+    TrackEntry& AddEmptyAnimation(int track, float mix, float delay);
+    // Null when the track is free.
+    TrackEntry* GetCurrent(int track) const;
+    // `end` for the current and every queued entry.
+    void ClearTrack(int track);
+    void ClearTracks();
+
+    // dt is already chosen by the owner's update mode; it is scaled here by timeScale.
+    void Update(float dt);
+
+    // A scale of 0 freezes every track.
+    float timeScale = 1.0f;
+
+    Signal<TrackEntry&> start;
+    Signal<TrackEntry&> end;
+    Signal<TrackEntry&> complete;
+    Signal<TrackEntry&, const SkeletonEventData&> event;
+
+    // Names the owner in log messages ("Enemy/Body").
+    void SetLogName(std::string name) { logName_ = std::move(name); }
+
+private:
+    enum class Kind { Start, End, Complete, Event };
+    struct Pending {
+        TrackEntry* entry;
+        Kind kind;
+        const SkeletonEventData* ev;
+    };
+    struct Track {
+        TrackEntry* current = nullptr;
+        std::vector<TrackEntry*> queue;
+        // State time a free track has waited for the head of its queue.
+        double wait = 0.0;
+    };
+
+    Track* TrackAt(int track, const char* call);
+    TrackEntry& NewEntry(int track, std::string_view name, bool loop, bool empty);
+    TrackEntry& Detached(int track, std::string_view name, bool empty);
+    void Begin(Track& t, TrackEntry& e);
+    void EndEntry(TrackEntry& e);
+    void DropQueue(Track& t);
+    void AdvanceTrack(Track& t, double delta);
+    void CollectSpan(TrackEntry& e, double prev, double now);
+    void Queue(TrackEntry& e, Kind kind, const SkeletonEventData* ev = nullptr);
+    void Dispatch(const Pending& p);
+    void Drain();
+
+    const SkeletonData* data_ = nullptr;
+    std::array<Track, kTrackCount> tracks_;
+    std::vector<std::unique_ptr<TrackEntry>> pool_;
+    std::vector<TrackEntry*> free_;
+    std::vector<TrackEntry*> ended_;
+    std::vector<Pending> pending_;
+    bool draining_ = false;
+    bool cutOff_ = false;
+    std::string logName_;
+};
+
+}  // namespace engine
