@@ -12,7 +12,7 @@
 //
 // The argument is what the poster passes, by exact type: an int for amounts and levels, a
 // std::string for the player's name, the content's enum (HeroID, DroneID, ...) for ids,
-// std::pair<EquipmentID, std::string> for a piece of equipment, nothing for a bare change.
+// std::pair<EquipmentID, std::string> for an item of equipment, nothing for a bare change.
 // Read it with std::any_cast<T>(&argument).
 #include "core/events/EventID.h"
 #include "engine/object/Signal.h"

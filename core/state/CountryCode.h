@@ -1,6 +1,6 @@
 #pragma once
 // The player's country: shown as a flag beside the name and sent with the profile and the arena
-// entries as its NUMBER, so the order below is part of the stored and the shared format.
+// entries as its NUMBER, so the order below belongs to the stored and the shared format.
 #include <cstdint>
 #include <optional>
 #include <string>

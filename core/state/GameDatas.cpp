@@ -31,7 +31,7 @@ int Saturated(std::int64_t value) {
 void Post(EventID id, std::any argument = {}) { EventDispatcher::PostEvent(id, argument); }
 
 // A list kept as JSON text: absent or empty text is an empty list; text that does not read is
-// reported and read as empty too, since no part of the game writes such text.
+// reported and read as empty too, since the game itself never writes such text.
 template <typename T>
 std::vector<T> ReadList(const std::string& key) {
     std::optional<std::string> text = SavePrefs::GetString(key);

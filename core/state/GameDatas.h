@@ -5,7 +5,7 @@
 //
 // Keys are fixed texts or patterns; a pattern takes the NAME of an enum value ("LevelHero{0}"
 // with hero3 is LevelHerohero3) and the digits of a number ("StarStage{0}" with 12). The cloud
-// backup copies these keys by name, kind and default, so all three are part of the saved format.
+// backup copies these keys by name, kind and default, so all three belong to the saved format.
 //
 // Kinds: ints are scrambled (SavePrefs); a bool is an int, 1 for true, and reads true only when
 // it holds 1; an enum is an int holding the value's number; strings are plain; a time is a plain

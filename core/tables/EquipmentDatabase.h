@@ -1,5 +1,5 @@
 #pragma once
-// An equipment kind's table: the owned pieces of that kind in the store. The percentages, prices
+// An equipment kind's table: the owned items of that kind in the store. The percentages, prices
 // and describe lines come with the equipment tables themselves.
 #include "core/state/GameEnums.h"
 #include "core/tables/EquipmentProperty.h"
@@ -20,6 +20,6 @@ public:
     EquipmentProperty GetEquipmentProperty(const std::string& id) const;
     // Stores the rank, then the level; the slot is UseEquipment's.
     void SetEquipmentProperty(const std::string& id, const EquipmentProperty& property);
-    // -1 takes the piece out of its slot.
+    // -1 takes the item out of its slot.
     void UseEquipment(const std::string& id, int slot);
 };

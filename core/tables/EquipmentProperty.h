@@ -1,5 +1,5 @@
 #pragma once
-// The stored state of one owned piece of equipment.
+// The stored state of one owned item of equipment.
 struct EquipmentProperty {
     int rank = 1;
     int level = 1;

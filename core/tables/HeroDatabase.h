@@ -1,5 +1,5 @@
 #pragma once
-// A hero's table: what the hero is and the stored progress behind it. Only the stored part is
+// A hero's table: what the hero is and the stored progress behind it. Only what is stored is
 // here so far; the stats, prices and describe texts come with the hero tables themselves.
 #include "core/state/GameEnums.h"
 

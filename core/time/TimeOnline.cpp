@@ -31,7 +31,7 @@ void TimeOnline::GetUTCTime(const std::function<void(engine::DateTime utc)>& cal
                                        .maxBytes = platform::DaytimeParser::kMaxBytes};
     const platform::TcpReply reply = platform::TcpClient::ExchangeBlocking(request, wait);
     if (reply.status != platform::TcpStatus::Ok) {
-        engine::LogWarningOnce("network-time", "time: no network time ({}: {}); the device clock is used",
+        engine::LogWarningOnce(std::string("network-time:") + platform::ToText(reply.status), "time: no network time ({}: {}); the device clock is used",
                                platform::ToText(reply.status), reply.detail);
         return;
     }
