@@ -1,0 +1,137 @@
+#pragma once
+// The base of everything attached to a GameObject.
+//
+// Game scripts derive from Behaviour (the lifecycle hooks live there). Engine components
+// (colliders, bodies, renderers, audio sources, canvases) derive from Component, or from Behaviour
+// when they want the game-visible hooks too, and use the engine hooks below, which run whatever
+// the game-visible lifecycle does:
+//   OnAttached()        right after the component joins its object (a Def is already applied),
+//                       before any Awake; the place to create engine-side state.
+//   OnLiveChanged(b)    "live" = object active in hierarchy AND enabled AND not destroy-pending;
+//                       called on every change, so a collider leaves the world at the mark.
+//   OnLayerChanged()    the object's layer was set to a different value.
+//   OnTeardown()        the end-of-frame teardown is about to free this component; its handle is
+//                       already empty. Drop engine-side state here (or in the destructor).
+//   OnCopiedFrom(p)     this component was just copied from prototype p by Instantiate; the
+//                       copy constructor already ran (Refs inside the copied tree are remapped).
+//
+// Copies: Instantiate copies each component with its copy constructor, so fields come along by
+// themselves. State that must not be copied (a physics body, an audio channel, a routine) lives in
+// a NotCopied<T> member, which default-constructs in a copy, or is reset in OnCopiedFrom. The base
+// copy constructor copies only `enabled`.
+//
+// Definition structs: a component may declare `struct Def { ... defaults ... };` and either an
+// `explicit T(const Def&)` constructor or a `void Apply(const Def&)` member. Then
+// `obj.AddComponent<T>({.radius = 0.3f})` applies it before OnAttached and Awake.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+struct ComponentType;
+
+// A member that is never copied: a copy starts from T's default value.
+template <typename T>
+class NotCopied {
+public:
+    NotCopied() = default;
+    NotCopied(const NotCopied&) : value_() {}
+    NotCopied& operator=(const NotCopied&) { return *this; }
+    NotCopied(NotCopied&&) = default;
+    NotCopied& operator=(NotCopied&&) = default;
+    T& operator*() { return value_; }
+    const T& operator*() const { return value_; }
+    T* operator->() { return &value_; }
+    const T* operator->() const { return &value_; }
+    T& get() { return value_; }
+    const T& get() const { return value_; }
+
+private:
+    T value_{};
+};
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    // On an active object this runs OnEnable or OnDisable before it returns.
+    void SetEnabled(bool on);
+    bool IsLive() const { return live_; }
+    // Declaration order for scene objects, creation order otherwise.
+    uint64_t creationIndex() const { return creationIndex_; }
+    const ComponentType& type() const { return *type_; }
+
+    template <typename T>
+    Ref<T> Self() {
+        return Ref<T>(dynamic_cast<T*>(this));
+    }
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    bool TryGetComponent(T*& out) const;
+
+protected:
+    Component() = default;
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+
+    virtual void OnAttached() {}
+    virtual void OnLiveChanged(bool live) { (void)live; }
+    virtual void OnLayerChanged() {}
+    virtual void OnTeardown() {}
+    virtual void OnCopiedFrom(const Component& prototype) { (void)prototype; }
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class Behaviour;
+    friend class Transform;
+    friend class TemplateCopier;
+
+    GameObject* gameObject_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    uint64_t creationIndex_ = 0;
+    int order_ = 0;           // ExecutionOrder(), read once when attached
+    bool enabled_ = true;
+    bool live_ = false;
+    bool awoken_ = false;      // Awake has run
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool startPending_ = false;
+    bool tornDown_ = false;
+    bool isBehaviour_ = false;
+    bool isTransform_ = false;
+};
+
+// What AddComponent learns about a type at compile time: how to copy it, and which per-frame
+// hooks it overrides (so the frame never calls an empty Update).
+struct ComponentType {
+    enum Hooks : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    const char* name = "Component";
+    Component* (*clone)(const Component&) = nullptr;
+    uint8_t hooks = 0;
+
+    template <typename T>
+    static const ComponentType& Of();
+};
+
+}  // namespace engine

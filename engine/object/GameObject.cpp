@@ -1,0 +1,173 @@
+#include "engine/object/GameObject.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/object/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+const char* detail::TypeName(const std::type_info& info) {
+    // Demangled once per type and kept for the process, for log lines.
+    static std::map<const std::type_info*, std::string> names;
+    auto it = names.find(&info);
+    if (it != names.end()) return it->second.c_str();
+    int status = 0;
+    char* d = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+    std::string n = (status == 0 && d) ? d : info.name();
+    std::free(d);
+    if (n.rfind("engine::", 0) == 0) n = n.substr(8);
+    return names.emplace(&info, std::move(n)).first->second.c_str();
+}
+
+GameObject& GameObject::Create(std::string name, const GameObjectDef& def) {
+    Scene& scene = def.parent ? def.parent->gameObject().scene() : SceneManager::Current().TargetScene();
+    return CreateIn(scene, std::move(name), def);
+}
+
+GameObject& GameObject::CreateIn(Scene& scene, std::string name, const GameObjectDef& def) {
+    auto* obj = new GameObject(std::move(name));
+    ObjectRegistry::Bind(*obj);
+    obj->layer_ = (def.layer >= 0 && def.layer < 32) ? def.layer : 0;
+    obj->activeSelf_ = def.active;
+    obj->wakeAtLoad_ = def.wakeAtLoad;
+    obj->scene_ = &scene;
+    std::unique_ptr<Transform> t;
+    if (def.rect) {
+        t = std::make_unique<RectTransform>();
+    } else {
+        t = std::make_unique<Transform>();
+    }
+    Transform* tp = t.get();
+    obj->transform_ = tp;
+    tp->gameObject_ = obj;
+    tp->type_ = def.rect ? &ComponentType::Of<RectTransform>() : &ComponentType::Of<Transform>();
+    tp->creationIndex_ = Lifecycle::Current().NextCreationIndex();
+    tp->awoken_ = true;
+    ObjectRegistry::Bind(*tp);
+    obj->components_.push_back(std::move(t));
+    if (def.parent) {
+        tp->parent_ = def.parent;
+        def.parent->children_.push_back(tp);
+    } else {
+        scene.roots_.push_back(obj);
+    }
+    Lifecycle::Current().RefreshActive(*obj);
+    return *obj;
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse add order, the Transform last, so a component's destructor can
+    // still read its object's transform.
+    while (!components_.empty()) components_.pop_back();
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> c, const ComponentType& type) {
+    Component& ref = *c;
+    ref.gameObject_ = this;
+    ref.type_ = &type;
+    ref.creationIndex_ = Lifecycle::Current().NextCreationIndex();
+    if (ref.isBehaviour_) ref.order_ = static_cast<Behaviour&>(ref).ExecutionOrder();
+    ObjectRegistry::Bind(ref);
+    components_.push_back(std::move(c));
+    ref.OnAttached();
+    Lifecycle::Current().ComponentAdded(ref);
+    return ref;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        LogWarning("SetLayer: layer {} of '{}' is outside 0-31; kept {}", layer, Path(), layer_);
+        return;
+    }
+    if (layer == layer_) return;
+    layer_ = layer;
+    Lifecycle::Current().LayerChanged(*this);
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    Lifecycle::Current().RefreshActive(*this);
+}
+
+std::string GameObject::Path() const {
+    std::string path = name;
+    for (const Transform* t = transform_->parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    return path;
+}
+
+namespace {
+
+// Whether obj's name and its ancestors' names end with the given path parts.
+bool PathMatches(const GameObject& obj, const std::vector<std::string_view>& parts) {
+    const Transform* t = &obj.transform();
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        if (!t || t->gameObject().name != parts[i]) return false;
+        t = t->parent();
+    }
+    return true;
+}
+
+GameObject* FindIn(GameObject& obj, const std::vector<std::string_view>& parts) {
+    if (!obj.activeInHierarchy()) return nullptr;
+    if (PathMatches(obj, parts)) return &obj;
+    for (Transform* c : obj.transform().children()) {
+        if (GameObject* f = FindIn(c->gameObject(), parts)) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view path) {
+    bool rooted = !path.empty() && path.front() == '/';
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (!part.empty()) parts.push_back(part);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    if (parts.empty()) return nullptr;
+    SceneManager& sm = SceneManager::Current();
+    for (Scene* s : {&sm.active(), &sm.persistent()}) {
+        for (GameObject* root : s->roots()) {
+            if (rooted) {
+                if (root->name != parts.front() || !root->activeInHierarchy()) continue;
+                Transform* t = &root->transform();
+                for (std::size_t i = 1; t && i < parts.size(); ++i) t = t->Find(parts[i]);
+                if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+                continue;
+            }
+            if (GameObject* f = FindIn(*root, parts)) return f;
+        }
+    }
+    return nullptr;
+}
+
+void Destroy(GameObject& obj) { Lifecycle::Current().MarkDestroy(obj); }
+void Destroy(GameObject* obj) {
+    if (obj) Destroy(*obj);
+}
+void Destroy(Component& component) {
+    if (component.type().name && &component == &component.gameObject().transform()) {
+        LogError("Destroy: the Transform of '{}' cannot be removed; destroy the object instead",
+                 component.gameObject().Path());
+        return;
+    }
+    Lifecycle::Current().MarkDestroy(component);
+}
+void Destroy(Component* component) {
+    if (component) Destroy(*component);
+}
+
+}  // namespace engine
