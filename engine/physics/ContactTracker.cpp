@@ -26,6 +26,7 @@ Vector2 BodyVelocity(const Collider2D& c) {
     return rb ? rb->velocity() : Vector2::zero;
 }
 
+
 const char* HookName(bool trigger, int kind) {
     static const char* const names[2][3] = {{"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"},
                                             {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"}};
@@ -33,6 +34,13 @@ const char* HookName(bool trigger, int kind) {
 }
 
 }  // namespace
+
+// How fast the bodies met: the velocity each carried into the step, before the solver took the
+// approach out of it.
+Vector2 ContactTracker::ImpactVelocity(const Collider2D& c) {
+    const Rigidbody2D* rb = c.attachedRigidbody();
+    return rb ? rb->state_->stepVelocity : Vector2::zero;
+}
 
 void ContactTracker::Clear() {
     pairs_.clear();
@@ -125,7 +133,7 @@ void ContactTracker::AddEvent(const Pair& pair, EventKind kind, const Touch* fir
     e.kind = kind;
     if (pair.trigger) return;
     if (first) {
-        e.relativeVelocity = BodyVelocity(*first->hi) - BodyVelocity(*first->lo);
+        e.relativeVelocity = ImpactVelocity(*first->hi) - ImpactVelocity(*first->lo);
         for (const Touch* t = first; t <= last; ++t) {
             b2WorldManifold wm;
             t->contact->GetWorldManifold(&wm);

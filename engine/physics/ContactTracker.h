@@ -72,6 +72,7 @@ private:
         return a1.id != a2.id ? a1.id < a2.id : b1.id < b2.id;
     }
     static Collider2D* Resolve(const Side& side);
+    static Vector2 ImpactVelocity(const Collider2D& c);
     // Still enabled on an active, live object, and in the world as it was when the pair began.
     static bool InPlay(const Collider2D* c, const Side& side);
     void AddEvent(const Pair& pair, EventKind kind, const Touch* first, const Touch* last);

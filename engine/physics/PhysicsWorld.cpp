@@ -413,7 +413,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
     def.angle = angle;
     if (rb.Movable()) {
         def.linearVelocity.Set(st.velocity.x, st.velocity.y);
-        def.angularVelocity = st.angularVelocity;
+        def.angularVelocity = d.freezeRotation ? 0.0f : st.angularVelocity;
     }
     def.linearDamping = d.linearDrag;
     def.angularDamping = d.angularDrag;
@@ -546,6 +546,7 @@ void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
     if (!b) return;
     const b2Vec2 force(st.pendingForce.x, st.pendingForce.y);
     st.pendingForce = Vector2::zero;
+    st.stepVelocity = Vector2::zero;
     if (!b->IsEnabled()) {
         st.hasMove = st.hasMoveRotation = false;
         return;
@@ -590,6 +591,8 @@ void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
             st.ownAngularVelocity = w0;
         }
     }
+    const b2Vec2 v = b->GetLinearVelocity();
+    st.stepVelocity = Vector2(v.x, v.y);
 }
 
 void PhysicsWorld::AfterStep(Rigidbody2D& rb) {

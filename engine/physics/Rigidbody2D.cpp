@@ -131,12 +131,15 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degPerSecond) {
     if (!Accept(std::isfinite(degPerSecond), "angularVelocity", *this)) return;
-    if (!Movable()) return;
+    // Box2D turns a fixed-rotation body by any angular velocity it is given.
+    if (!Movable() || def_.freezeRotation) return;
     state_->angularVelocity = degPerSecond * Mathf::Deg2Rad;
     if (b2Body* b = state_->body) b->SetAngularVelocity(state_->angularVelocity);
 }
 
 Vector2 Rigidbody2D::position() const {
+    // A transform written since the last step is where the body is about to be.
+    if (state_->world) state_->world->SyncBody(const_cast<Rigidbody2D&>(*this));
     if (const b2Body* b = state_->body) return {b->GetPosition().x, b->GetPosition().y};
     return Vector2(transform().position());
 }
@@ -150,6 +153,7 @@ void Rigidbody2D::SetPosition(const Vector2& p) {
 }
 
 float Rigidbody2D::rotation() const {
+    if (state_->world) state_->world->SyncBody(const_cast<Rigidbody2D&>(*this));
     if (const b2Body* b = state_->body) return b->GetAngle() * Mathf::Rad2Deg;
     return PhysicsWorld::PlaneAngle(transform()) * Mathf::Rad2Deg;
 }

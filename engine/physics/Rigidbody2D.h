@@ -86,6 +86,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Collider2D;
+    friend class ContactTracker;
 
     struct State {
         PhysicsWorld* world = nullptr;
@@ -104,6 +105,7 @@ private:
         // Saved across a step that carries a move, to restore the body's own motion.
         Vector2 ownVelocity;
         float ownAngularVelocity = 0.0f;
+        Vector2 stepVelocity;                // going into the last step, for collision reports
         bool massDirty = true;
         int index = -1;                      // in the world's body list
     };
