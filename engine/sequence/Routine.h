@@ -14,6 +14,10 @@
 // wait. `co_await Sub()` runs another Routine as a child: it starts at once, stops with its parent,
 // and the parent goes on in the same phase right after the child ends. Frames come from FramePool.
 // The scheduler owns a started routine and frees its frame; a routine never frees itself.
+//
+// A routine keeps its parameters (and `this` for a member function) in its frame, but a coroutine
+// lambda's captures live in the closure, which is usually gone before the first resume: give a
+// lambda routine what it uses as parameters, never as captures.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

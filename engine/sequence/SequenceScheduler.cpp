@@ -12,12 +12,6 @@
 #include "engine/time/FrameClock.h"
 
 namespace engine {
-namespace {
-
-SequenceScheduler* current = nullptr;
-
-}  // namespace
-
 // ---- Routine glue ----
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
@@ -58,8 +52,6 @@ bool Coroutine::await_suspend(Routine::Handle h) const {
 // ---- scheduler ----
 
 SequenceScheduler::SequenceScheduler() : tasks_(1) {
-    previous_ = current;
-    current = this;
     Lifecycle::stopRoutines = [](Behaviour& b) { SequenceScheduler::Current().StopAll(b); };
     Lifecycle::dropInvokes = [](Behaviour& b) { SequenceScheduler::Current().delayedCalls().CancelAll(b); };
 }
@@ -73,13 +65,6 @@ SequenceScheduler::~SequenceScheduler() {
             top.destroy();
         }
     }
-    if (current == this) current = previous_;
-}
-
-SequenceScheduler& SequenceScheduler::Current() {
-    if (current) return *current;
-    static SequenceScheduler resting;
-    return resting;
 }
 
 uint32_t SequenceScheduler::NewTask() {

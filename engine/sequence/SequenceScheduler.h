@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/object/ObjectRegistry.h"
+#include "engine/runtime/CurrentInstance.h"
 #include "engine/sequence/DelayedCalls.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class Behaviour;
 class Coroutine;
 class Routine;
 
-class SequenceScheduler {
+class SequenceScheduler : public CurrentInstance<SequenceScheduler> {
 public:
     enum class WaitKind : uint8_t { None, NextFrame, ScaledTime, RealTime, EndOfFrame, Predicate, Routine, External };
     struct ExternalToken {
@@ -35,10 +36,6 @@ public:
 
     SequenceScheduler();
     ~SequenceScheduler();
-    SequenceScheduler(const SequenceScheduler&) = delete;
-    SequenceScheduler& operator=(const SequenceScheduler&) = delete;
-
-    static SequenceScheduler& Current();
 
     Coroutine Start(Behaviour& owner, std::string_view name, Routine routine);
     void Stop(const Coroutine& c);
@@ -113,7 +110,6 @@ private:
     int walking_ = 0;
     bool inEndOfFrame_ = false;
     DelayedCalls delayed_;
-    SequenceScheduler* previous_ = nullptr;
 };
 
 }  // namespace engine

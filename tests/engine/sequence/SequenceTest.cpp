@@ -213,21 +213,22 @@ TEST_F(SequenceTest, ChildRoutinesRunInlineAndDieWithTheirParent) {
         co_await NextFrame();
         t.push_back("child end " + std::to_string(Time::frameCount()));
     };
-    host.StartCoroutine([&](std::vector<std::string>& t) -> Routine {
+    // Coroutine lambdas take what they use as parameters: captures would die with the closure.
+    host.StartCoroutine([](auto makeChild, std::vector<std::string>& t, bool& gone) -> Routine {
         t.push_back("parent");
-        co_await child(t, childLocalsGone);
+        co_await makeChild(t, gone);
         t.push_back("parent after " + std::to_string(Time::frameCount()));
-    }(trace));
+    }(child, trace, childLocalsGone));
     rt.Step(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"parent", "child 0", "child end 1", "parent after 1"}));
 
     childLocalsGone = false;
-    Coroutine parent = host.StartCoroutine([&]() -> Routine {
-        co_await [](bool& gone) -> Routine {
-            Guard g{&gone};
+    Coroutine parent = host.StartCoroutine([](bool& gone) -> Routine {
+        co_await [](bool& g) -> Routine {
+            Guard guard{&g};
             co_await WaitForSeconds(100);
-        }(childLocalsGone);
-    }());
+        }(gone);
+    }(childLocalsGone));
     rt.Step(1);
     host.StopCoroutine(parent);
     EXPECT_TRUE(childLocalsGone);
