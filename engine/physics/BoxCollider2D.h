@@ -7,7 +7,7 @@ class BoxCollider2D final : public Collider2D {
 public:
     struct Def {
         Vector2 size{1.0f, 1.0f};
-        Vector2 offset;
+        Vector2 offset{};
         bool isTrigger = false;
     };
 

@@ -7,7 +7,7 @@ class CircleCollider2D final : public Collider2D {
 public:
     struct Def {
         float radius = 0.5f;
-        Vector2 offset;
+        Vector2 offset{};
         bool isTrigger = false;
     };
 

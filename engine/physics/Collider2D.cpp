@@ -29,7 +29,10 @@ void Collider2D::SetOffset(const Vector2& offset) {
     ShapeChanged();
 }
 
-void Collider2D::ShapeChanged() { state_->dirty = true; }
+void Collider2D::ShapeChanged() {
+    state_->dirty = true;
+    if (state_->world) state_->world->QueueCollider(*this);
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return state_->body; }
 

@@ -91,6 +91,7 @@ private:
         Vector2 builtScale;
         int index = -1;                    // in the world's collider list; -1 when out of the world
         bool dirty = true;                 // attachment or shape to be rebuilt at the next sync
+        bool queued = false;               // waiting in the world's sync list
     };
 
     bool InWorld() const { return state_->index >= 0; }

@@ -19,8 +19,6 @@ namespace engine {
 
 namespace {
 
-Collider2D* FromFixture(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
 Vector2 BodyVelocity(const Collider2D& c) {
     const Rigidbody2D* rb = c.attachedRigidbody();
     return rb ? rb->velocity() : Vector2::zero;
@@ -45,10 +43,12 @@ Vector2 ContactTracker::ImpactVelocity(const Collider2D& c) {
 void ContactTracker::Clear() {
     pairs_.clear();
     events_.clear();
+    contacts_.clear();
 }
 
 Collider2D* ContactTracker::Resolve(const Side& side) {
-    return dynamic_cast<Collider2D*>(ObjectRegistry::Resolve(side.handle));
+    // Sides are only ever made from colliders, and a handle never comes back to another object.
+    return static_cast<Collider2D*>(ObjectRegistry::Resolve(side.handle));
 }
 
 bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
@@ -57,13 +57,11 @@ bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
 
 void ContactTracker::Update(PhysicsWorld& world) {
     touches_.clear();
+    // Every fixture in the list belongs to a collider in the world: one that leaves takes its
+    // fixtures, and their contacts, with it.
     for (b2Contact* k = world.world_.GetContactList(); k; k = k->GetNext()) {
         b2Fixture* fa = k->GetFixtureA();
         b2Fixture* fb = k->GetFixtureB();
-        Collider2D* a = FromFixture(fa);
-        Collider2D* b = FromFixture(fb);
-        if (!a || !b || a == b) continue;
-        if (!PhysicsWorld::Participates(*a) || !PhysicsWorld::Participates(*b)) continue;
         const bool trigger = fa->IsSensor() || fb->IsSensor();
         bool touching;
         if (trigger) {
@@ -73,29 +71,38 @@ void ContactTracker::Update(PhysicsWorld& world) {
             touching = k->IsTouching() && k->IsEnabled();
         }
         if (!touching) continue;
-        const bool aIsLo = a->id() < b->id();
-        touches_.push_back({aIsLo ? a : b, aIsLo ? b : a, k, trigger, aIsLo});
+        const uintptr_t sa = fa->GetUserData().pointer, sb = fb->GetUserData().pointer;
+        if (!sa || !sb || sa == sb) continue;
+        const auto ia = static_cast<std::uint32_t>(sa - 1), ib = static_cast<std::uint32_t>(sb - 1);
+        const std::uint64_t ida = world.slots_[ia].id, idb = world.slots_[ib].id;
+        if (ida < idb) {
+            touches_.push_back({ida, idb, ia, ib, k, trigger, true});
+        } else {
+            touches_.push_back({idb, ida, ib, ia, k, trigger, false});
+        }
     }
     // Several fixtures of one collider pair land next to each other; their order among
     // themselves follows Box2D's contact list, which is the same in every run.
     std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-        if (x.lo->id() != y.lo->id()) return x.lo->id() < y.lo->id();
-        return x.hi->id() < y.hi->id();
+        return x.loId != y.loId ? x.loId < y.loId : x.hiId < y.hiId;
     });
 
     next_.clear();
     events_.clear();
+    contacts_.clear();
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < touches_.size()) {
         size_t groupEnd = j;
         Pair now;
         if (j < touches_.size()) {
             const Touch& t = touches_[j];
-            while (groupEnd < touches_.size() && touches_[groupEnd].lo == t.lo && touches_[groupEnd].hi == t.hi) {
+            while (groupEnd < touches_.size() && touches_[groupEnd].loId == t.loId && touches_[groupEnd].hiId == t.hiId) {
                 ++groupEnd;
             }
-            now.lo = {t.lo->handle(), t.lo->id(), t.lo->state_->session};
-            now.hi = {t.hi->handle(), t.hi->id(), t.hi->state_->session};
+            const PhysicsWorld::ColliderSlot& lo = world.slots_[t.loSlot];
+            const PhysicsWorld::ColliderSlot& hi = world.slots_[t.hiSlot];
+            now.lo = {lo.handle, t.loId, lo.session};
+            now.hi = {hi.handle, t.hiId, hi.session};
             now.trigger = t.trigger;
         }
         const bool haveOld = i < pairs_.size();
@@ -107,7 +114,7 @@ void ContactTracker::Update(PhysicsWorld& world) {
             // No longer touching: an Exit only if both sides are still in the world as they were.
             const Pair& old = pairs_[i++];
             if (InPlay(Resolve(old.lo), old.lo) && InPlay(Resolve(old.hi), old.hi)) {
-                AddEvent(old, EventKind::Exit, nullptr, nullptr);
+                AddEvent(world, old, EventKind::Exit, nullptr, nullptr);
             }
             continue;
         }
@@ -119,29 +126,41 @@ void ContactTracker::Update(PhysicsWorld& world) {
         }
         const Touch* first = &touches_[j];
         const Touch* last = &touches_[groupEnd - 1];
-        if (!continuing) AddEvent(now, EventKind::Enter, first, last);
-        AddEvent(now, EventKind::Stay, first, last);
+        if (!continuing) AddEvent(world, now, EventKind::Enter, first, last);
+        AddEvent(world, now, EventKind::Stay, first, last);
         next_.push_back(now);
         j = groupEnd;
     }
     pairs_.swap(next_);
 }
 
-void ContactTracker::AddEvent(const Pair& pair, EventKind kind, const Touch* first, const Touch* last) {
+void ContactTracker::AddEvent(const PhysicsWorld& world, const Pair& pair, EventKind kind, const Touch* first,
+                              const Touch* last) {
     Event& e = events_.emplace_back();
     e.pair = pair;
     e.kind = kind;
     if (pair.trigger) return;
+    // Enter and Stay of one step report the same contact.
+    if (kind == EventKind::Stay && events_.size() >= 2) {
+        const Event& before = events_[events_.size() - 2];
+        if (before.kind == EventKind::Enter && before.pair.lo.id == pair.lo.id && before.pair.hi.id == pair.hi.id) {
+            e.contact = before.contact;
+            return;
+        }
+    }
+    e.contact = static_cast<int>(contacts_.size());
+    Contact& c = contacts_.emplace_back();
     if (first) {
-        e.relativeVelocity = ImpactVelocity(*first->hi) - ImpactVelocity(*first->lo);
+        c.relativeVelocity = ImpactVelocity(*world.slots_[first->hiSlot].collider) -
+                             ImpactVelocity(*world.slots_[first->loSlot].collider);
         for (const Touch* t = first; t <= last; ++t) {
             b2WorldManifold wm;
             t->contact->GetWorldManifold(&wm);
             const b2Vec2 n = t->loIsA ? wm.normal : -wm.normal;
-            if (t == first) e.normal = Vector2(n.x, n.y);
+            if (t == first) c.normal = Vector2(n.x, n.y);
             const int points = t->contact->GetManifold()->pointCount;
-            for (int p = 0; p < points && e.contactCount < Collision2D::kMaxContacts; ++p) {
-                ContactPoint2D& cp = e.contacts[static_cast<size_t>(e.contactCount++)];
+            for (int p = 0; p < points && c.count < Collision2D::kMaxContacts; ++p) {
+                ContactPoint2D& cp = c.points[static_cast<size_t>(c.count++)];
                 cp.point = Vector2(wm.points[p].x, wm.points[p].y);
                 cp.normal = Vector2(n.x, n.y);
                 cp.separation = wm.separations[p];
@@ -150,7 +169,7 @@ void ContactTracker::AddEvent(const Pair& pair, EventKind kind, const Touch* fir
     } else {
         const Collider2D* lo = Resolve(pair.lo);
         const Collider2D* hi = Resolve(pair.hi);
-        if (lo && hi) e.relativeVelocity = BodyVelocity(*hi) - BodyVelocity(*lo);
+        if (lo && hi) c.relativeVelocity = BodyVelocity(*hi) - BodyVelocity(*lo);
     }
 }
 
@@ -167,6 +186,7 @@ void ContactTracker::Deliver() {
         DeliverTo(*hi, *lo, e, false);
     }
     events_.clear();
+    contacts_.clear();
 }
 
 void ContactTracker::DeliverTo(Collider2D& self, Collider2D& other, const Event& e, bool selfIsLo) {
@@ -178,7 +198,8 @@ void ContactTracker::DeliverTo(Collider2D& self, Collider2D& other, const Event&
     receivers_.clear();
     auto collect = [this](const GameObject& o) {
         for (int i = 0; i < o.componentCount(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(&o.GetComponentAt(i))) receivers_.push_back(b);
+            Component& c = o.GetComponentAt(i);
+            if (c.isBehaviour()) receivers_.push_back(static_cast<Behaviour*>(&c));
         }
     };
     const GameObject& own = self.gameObject();
@@ -194,12 +215,13 @@ void ContactTracker::DeliverTo(Collider2D& self, Collider2D& other, const Event&
         collision.rigidbody = other.attachedRigidbody();
         collision.otherCollider = &self;
         collision.otherRigidbody = self.attachedRigidbody();
-        collision.relativeVelocity = selfIsLo ? e.relativeVelocity : -e.relativeVelocity;
-        collision.normal = e.normal * toSelf;
-        collision.contactCount = e.contactCount;
-        for (int i = 0; i < e.contactCount; ++i) {
-            collision.contacts[static_cast<size_t>(i)] = e.contacts[static_cast<size_t>(i)];
-            collision.contacts[static_cast<size_t>(i)].normal = e.contacts[static_cast<size_t>(i)].normal * toSelf;
+        const Contact& c = contacts_[static_cast<size_t>(e.contact)];
+        collision.relativeVelocity = selfIsLo ? c.relativeVelocity : -c.relativeVelocity;
+        collision.normal = c.normal * toSelf;
+        collision.contactCount = c.count;
+        for (int i = 0; i < c.count; ++i) {
+            collision.contacts[static_cast<size_t>(i)] = c.points[static_cast<size_t>(i)];
+            collision.contacts[static_cast<size_t>(i)].normal = c.points[static_cast<size_t>(i)].normal * toSelf;
         }
     }
 

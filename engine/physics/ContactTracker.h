@@ -50,22 +50,26 @@ private:
 
     // A touching pair seen in this step's contact list.
     struct Touch {
-        Collider2D* lo = nullptr;
-        Collider2D* hi = nullptr;
+        std::uint64_t loId = 0, hiId = 0;
+        std::uint32_t loSlot = 0, hiSlot = 0;
         b2Contact* contact = nullptr;
         bool trigger = false;
         bool loIsA = true;  // lo owns the contact's fixture A
     };
 
+    // What a solid pair's hooks report, from the lower id's side: normal from lo toward hi,
+    // velocity of hi relative to lo.
+    struct Contact {
+        Vector2 normal;
+        Vector2 relativeVelocity;
+        std::array<ContactPoint2D, Collision2D::kMaxContacts> points{};
+        int count = 0;
+    };
+
     struct Event {
         Pair pair;
         EventKind kind = EventKind::Stay;
-        // Solid pairs, from the lower id's side: normal from lo toward hi, velocity of hi relative
-        // to lo.
-        Vector2 normal;
-        Vector2 relativeVelocity;
-        std::array<ContactPoint2D, Collision2D::kMaxContacts> contacts{};
-        int contactCount = 0;
+        int contact = -1;  // into contacts_, for solid pairs
     };
 
     static bool Before(const Side& a1, const Side& b1, const Side& a2, const Side& b2) {
@@ -75,13 +79,14 @@ private:
     static Vector2 ImpactVelocity(const Collider2D& c);
     // Still enabled on an active, live object, and in the world as it was when the pair began.
     static bool InPlay(const Collider2D* c, const Side& side);
-    void AddEvent(const Pair& pair, EventKind kind, const Touch* first, const Touch* last);
+    void AddEvent(const PhysicsWorld& world, const Pair& pair, EventKind kind, const Touch* first, const Touch* last);
     void DeliverTo(Collider2D& self, Collider2D& other, const Event& e, bool selfIsLo);
 
     std::vector<Pair> pairs_;
     std::vector<Pair> next_;
     std::vector<Touch> touches_;
     std::vector<Event> events_;
+    std::vector<Contact> contacts_;
     std::vector<Behaviour*> receivers_;
 };
 

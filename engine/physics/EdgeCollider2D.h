@@ -8,7 +8,7 @@ class EdgeCollider2D final : public Collider2D {
 public:
     struct Def {
         std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
-        Vector2 offset;
+        Vector2 offset{};
         bool isTrigger = false;
     };
 

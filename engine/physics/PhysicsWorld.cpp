@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
 bool Finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
-
-Collider2D* FromFixture(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 // The collider's local frame seen from a body at (p, angle): R^T (M x + t - p).
 Affine2D RelativeFrame(const b2Vec2& p, float angle, const Affine2D& world) {
@@ -70,14 +69,86 @@ void SortById(std::vector<Collider2D*>& out) {
 PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)), filter_(*this) {
     world_.SetAllowSleeping(false);
     world_.SetContactFilter(&filter_);
-    SetLayerTable(PhysicsLayerTable());
+    SetLayerTable(ContentLayerTable());
+    previousWatching_ = watching_;
+    watching_ = this;
+    Transform::SetPoseWatcher(&PhysicsWorld::PoseWritten);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // Objects are torn down before modules; anything still registered only loses its pointers
     // into the world that is about to go.
-    for (Collider2D* c : colliders_) *c->state_ = Collider2D::State{};
+    for (const ColliderSlot& slot : slots_) *slot.collider->state_ = Collider2D::State{};
     for (Rigidbody2D* rb : bodies_) *rb->state_ = Rigidbody2D::State{};
+    if (watching_ == this) watching_ = previousWatching_;
+}
+
+const PhysicsLayerTable& PhysicsWorld::ContentLayerTable() {
+    if (Resources::Contains<PhysicsLayerTable>(kLayerTableName)) return *Resources::Load<PhysicsLayerTable>(kLayerTableName);
+    // Read once per process and kept as a resource, so every later world (and content code
+    // that wants the names) finds it by name.
+    PhysicsLayerTable table;
+    if (std::optional<std::string> text = Resources::ReadContentFile(kLayerTableFile)) {
+        if (auto parsed = PhysicsLayerTable::FromJson(*text, kLayerTableFile)) {
+            table = *parsed;
+        } else {
+            LogError("physics layers: '{}' unusable; only the 'Default' layer exists", kLayerTableFile);
+        }
+    } else {
+        LogError("physics layers: no '{}'; only the 'Default' layer exists", kLayerTableFile);
+    }
+    return Resources::Add<PhysicsLayerTable>(kLayerTableName, std::move(table));
+}
+
+// ---- sync lists ----
+
+void PhysicsWorld::PoseWritten(Transform& t) {
+    PhysicsWorld* world = watching_;
+    if (!world || world->writingBack_) return;
+    const GameObject& o = t.gameObject();
+    for (int i = 0; i < o.componentCount(); ++i) {
+        Component& c = o.GetComponentAt(i);
+        if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
+            if (collider->state_->world == world) world->QueueCollider(*collider);
+        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&c)) {
+            if (rb->state_->world == world) world->QueueBody(*rb);
+        }
+    }
+}
+
+void PhysicsWorld::QueueCollider(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    if (st.queued || !c.InWorld()) return;
+    st.queued = true;
+    pendingColliders_.push_back(c.handle());
+}
+
+void PhysicsWorld::QueueBody(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    if (st.queued || st.index < 0) return;
+    st.queued = true;
+    pendingBodies_.push_back(rb.handle());
+}
+
+void PhysicsWorld::MarkMassDirty(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    if (st.massDirty) return;
+    st.massDirty = true;
+    pendingMass_.push_back(rb.handle());
+}
+
+void PhysicsWorld::UpdateWatch(Transform& t) {
+    const GameObject& o = t.gameObject();
+    bool watched = false;
+    for (int i = 0; i < o.componentCount() && !watched; ++i) {
+        Component& c = o.GetComponentAt(i);
+        if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
+            watched = collider->InWorld();
+        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&c)) {
+            watched = rb->state_->index >= 0;
+        }
+    }
+    t.SetPoseWatched(watched);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -100,7 +171,10 @@ void PhysicsWorld::FixedStep(float h) {
     world_.Step(h, kVelocityIterations, kPositionIterations);
     stepping_ = false;
     for (Rigidbody2D* rb : bodies_) AfterStep(*rb);
+    // The transforms written here come from the bodies; nothing to push back at the next sync.
+    writingBack_ = true;
     for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
+    writingBack_ = false;
     contacts_.Update(*this);
     contacts_.Deliver();
 }
@@ -135,9 +209,9 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         matrix_[a] &= ~(1u << b);
         matrix_[b] &= ~(1u << a);
     }
-    for (Collider2D* c : colliders_) {
-        int layer = c->gameObject().layer();
-        if (layer == a || layer == b) Refilter(*c);
+    for (const ColliderSlot& slot : slots_) {
+        const int layer = slot.collider->gameObject().layer();
+        if (layer == a || layer == b) Refilter(*slot.collider);
     }
 }
 
@@ -146,12 +220,12 @@ void PhysicsWorld::Refilter(Collider2D& c) {
 }
 
 void PhysicsWorld::RefilterAll() {
-    for (Collider2D* c : colliders_) Refilter(*c);
+    for (const ColliderSlot& slot : slots_) Refilter(*slot.collider);
 }
 
 bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-    const Collider2D* a = FromFixture(fa);
-    const Collider2D* b = FromFixture(fb);
+    const Collider2D* a = world_.ColliderOf(fa);
+    const Collider2D* b = world_.ColliderOf(fb);
     if (!a || !b || a == b) return false;
     if (!Participates(*a) || !Participates(*b)) return false;
     return world_.LayersCollide(a->gameObject().layer(), b->gameObject().layer());
@@ -188,12 +262,6 @@ void PhysicsWorld::TurnTo(Transform& t, float from, float to) {
 
 // ---- colliders ----
 
-bool PhysicsWorld::Participates(const Collider2D& c) {
-    if (!c.InWorld() || !c.IsLive()) return false;
-    const Rigidbody2D* rb = c.state_->body;
-    return !rb || rb->def_.simulated;
-}
-
 bool PhysicsWorld::Passes(const Collider2D& c, const ContactFilter2D& filter) {
     if (!Participates(c)) return false;
     if (filter.useLayerMask && !LayerMask::Contains(filter.layerMask, c.gameObject().layer())) return false;
@@ -212,9 +280,9 @@ void PhysicsWorld::ColliderRemoved(Collider2D& c) {
 void PhysicsWorld::ColliderKindChanged(Collider2D& c) {
     if (!c.InWorld()) return;
     // The old pairs end silently and the new kind enters afresh.
-    ++c.state_->session;
+    BumpSession(c);
     for (b2Fixture* f : c.state_->fixtures) f->SetSensor(c.isTrigger_);
-    if (c.state_->body) c.state_->body->state_->massDirty = true;
+    if (c.state_->body) MarkMassDirty(*c.state_->body);
 }
 
 void PhysicsWorld::ColliderLayerChanged(Collider2D& c) {
@@ -224,29 +292,41 @@ void PhysicsWorld::ColliderLayerChanged(Collider2D& c) {
 void PhysicsWorld::Register(Collider2D& c) {
     Collider2D::State& st = *c.state_;
     st.world = this;
-    st.index = static_cast<int>(colliders_.size());
-    colliders_.push_back(&c);
+    st.index = static_cast<int>(slots_.size());
     ++st.session;
+    slots_.push_back({&c, c.id(), c.handle(), st.session});
     st.dirty = true;
+    QueueCollider(c);
+    c.transform().SetPoseWatched(true);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
     Collider2D::State& st = *c.state_;
     Detach(c);
     const int i = st.index;
-    Collider2D* last = colliders_.back();
-    colliders_[static_cast<size_t>(i)] = last;
-    last->state_->index = i;
-    colliders_.pop_back();
+    slots_[static_cast<size_t>(i)] = slots_.back();
+    slots_.pop_back();
+    if (static_cast<size_t>(i) < slots_.size()) {
+        Collider2D& moved = *slots_[static_cast<size_t>(i)].collider;
+        moved.state_->index = i;
+        for (b2Fixture* f : moved.state_->fixtures) f->GetUserData().pointer = static_cast<uintptr_t>(i) + 1;
+    }
     st.index = -1;
     st.world = nullptr;
+    UpdateWatch(c.transform());
+}
+
+void PhysicsWorld::BumpSession(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    ++st.session;
+    if (st.index >= 0) slots_[static_cast<size_t>(st.index)].session = st.session;
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
     Collider2D::State& st = *c.state_;
     for (b2Fixture* f : st.fixtures) f->GetBody()->DestroyFixture(f);
     st.fixtures.clear();
-    if (st.body) st.body->state_->massDirty = true;
+    if (st.body) MarkMassDirty(*st.body);
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
@@ -258,7 +338,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
     }
     if (st.body) {
         std::erase(st.body->state_->colliders, &c);
-        st.body->state_->massDirty = true;
+        MarkMassDirty(*st.body);
         st.body = nullptr;
     }
 }
@@ -334,7 +414,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& fr
         b2FixtureDef def;
         def.density = 0.0f;  // mass is set per body, from Rigidbody2D::mass
         def.isSensor = c.isTrigger_;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        def.userData.pointer = static_cast<uintptr_t>(st.index) + 1;
         b2CircleShape circle;
         b2PolygonShape polygon;
         b2EdgeShape edge;
@@ -364,7 +444,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& fr
     }
     st.builtFrame = frame;
     st.builtScale = scale;
-    if (st.body) st.body->state_->massDirty = true;
+    if (st.body) MarkMassDirty(*st.body);
 }
 
 // ---- bodies ----
@@ -376,6 +456,7 @@ void PhysicsWorld::BodyLiveChanged(Rigidbody2D& rb, bool live) {
         CreateBody(rb);
         st.index = static_cast<int>(bodies_.size());
         bodies_.push_back(&rb);
+        rb.transform().SetPoseWatched(true);
         ReattachSubtree(rb);
     } else if (!live && st.index >= 0) {
         BodyRemoved(rb);
@@ -393,6 +474,7 @@ void PhysicsWorld::BodyRemoved(Rigidbody2D& rb) {
     bodies_.pop_back();
     st.index = -1;
     st.world = nullptr;
+    UpdateWatch(rb.transform());
 }
 
 void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
@@ -437,8 +519,9 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& rb) {
     while (!st.colliders.empty()) {
         Collider2D& c = *st.colliders.back();
         Detach(c);
-        ++c.state_->session;
+        BumpSession(c);
         c.state_->dirty = true;
+        QueueCollider(c);
     }
     if (st.body) world_.DestroyBody(st.body);
     st.body = nullptr;
@@ -453,7 +536,10 @@ void PhysicsWorld::ReattachSubtree(Rigidbody2D& rb) {
     scratchColliders_.clear();
     rb.gameObject().GetComponentsInChildren(scratchColliders_, false);
     for (Collider2D* c : scratchColliders_) {
-        if (c->InWorld() && FindBody(*c) != c->state_->body) c->state_->dirty = true;
+        if (c->InWorld() && FindBody(*c) != c->state_->body) {
+            c->state_->dirty = true;
+            QueueCollider(*c);
+        }
     }
 }
 
@@ -462,7 +548,7 @@ void PhysicsWorld::BodySimulatedChanged(Rigidbody2D& rb) {
     if (!st.body) return;
     st.body->SetEnabled(rb.def_.simulated);
     // Leaving the simulation is leaving the world: silent, and a fresh Enter on return.
-    for (Collider2D* c : st.colliders) ++c->state_->session;
+    for (Collider2D* c : st.colliders) BumpSession(*c);
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
@@ -532,11 +618,27 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 void PhysicsWorld::Sync() {
     if (syncing_ || stepping_) return;
     syncing_ = true;
-    for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
-    for (Rigidbody2D* rb : bodies_) {
-        if (rb->state_->massDirty) ApplyMass(*rb);
+    // Bodies first: a collider's fixtures are placed relative to its body's new pose. The lists
+    // hold handles, as a queued component may have been torn down since.
+    for (size_t i = 0; i < pendingBodies_.size(); ++i) {
+        auto* rb = static_cast<Rigidbody2D*>(ObjectRegistry::Resolve(pendingBodies_[i]));
+        if (!rb) continue;
+        rb->state_->queued = false;
+        SyncBody(*rb);
     }
+    pendingBodies_.clear();
+    for (size_t i = 0; i < pendingColliders_.size(); ++i) {
+        auto* c = static_cast<Collider2D*>(ObjectRegistry::Resolve(pendingColliders_[i]));
+        if (!c) continue;
+        c->state_->queued = false;
+        if (c->InWorld()) SyncCollider(*c);
+    }
+    pendingColliders_.clear();
+    for (size_t i = 0; i < pendingMass_.size(); ++i) {
+        auto* rb = static_cast<Rigidbody2D*>(ObjectRegistry::Resolve(pendingMass_[i]));
+        if (rb && rb->state_->massDirty) ApplyMass(*rb);
+    }
+    pendingMass_.clear();
     syncing_ = false;
 }
 
@@ -626,7 +728,6 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     if (turned) TurnTo(t, st.writtenAngle, angle);
     st.writtenPosition = Vector2(p.x, p.y);
     st.writtenAngle = angle;
-    // The write came from the body: nothing to push back at the next sync.
     st.poseStamp = t.PoseStamp();
     for (Collider2D* c : st.colliders) c->state_->poseStamp = c->transform().PoseStamp();
 }
@@ -642,8 +743,8 @@ void PhysicsWorld::OverlapCircle(const b2Vec2& centre, float radius, const Conta
     }
     Sync();
     if (radius >= Physics2D::kUnboundedRadius) {
-        for (Collider2D* c : colliders_) {
-            if (Passes(*c, filter)) out.push_back(c);
+        for (const ColliderSlot& slot : slots_) {
+            if (Passes(*slot.collider, filter)) out.push_back(slot.collider);
         }
         SortById(out);
         return;
@@ -653,11 +754,12 @@ void PhysicsWorld::OverlapCircle(const b2Vec2& centre, float radius, const Conta
     probe.m_radius = std::max(radius, 0.0f);
 
     struct Query final : b2QueryCallback {
+        const PhysicsWorld* world;
         const b2CircleShape* probe;
         const ContactFilter2D* filter;
         std::vector<Collider2D*>* out;
         bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = FromFixture(f);
+            Collider2D* c = world->ColliderOf(f);
             if (!c || !Passes(*c, *filter)) return true;
             if (CoreOverlap(*probe, 0, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), *f->GetShape(), 0,
                             f->GetBody()->GetTransform())) {
@@ -666,6 +768,7 @@ void PhysicsWorld::OverlapCircle(const b2Vec2& centre, float radius, const Conta
             return true;
         }
     } query;
+    query.world = this;
     query.probe = &probe;
     query.filter = &filter;
     query.out = &out;
@@ -682,12 +785,13 @@ void PhysicsWorld::OverlapCollider(Collider2D& self, const ContactFilter2D& filt
     Sync();
     if (!Participates(self)) return;
     struct Query final : b2QueryCallback {
+        const PhysicsWorld* world;
         const Collider2D* self;
         const b2Fixture* own;
         const ContactFilter2D* filter;
         std::vector<Collider2D*>* out;
         bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = FromFixture(f);
+            Collider2D* c = world->ColliderOf(f);
             if (!c || c == self || f->GetBody() == own->GetBody() || !Passes(*c, *filter)) return true;
             if (CoreOverlap(*own->GetShape(), 0, own->GetBody()->GetTransform(), *f->GetShape(), 0,
                             f->GetBody()->GetTransform())) {
@@ -696,6 +800,7 @@ void PhysicsWorld::OverlapCollider(Collider2D& self, const ContactFilter2D& filt
             return true;
         }
     } query;
+    query.world = this;
     query.self = &self;
     query.filter = &filter;
     query.out = &out;
@@ -730,13 +835,14 @@ RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t 
     // start rests against while the cast leaves them are remembered: an edge would otherwise
     // report them at distance 0.
     struct StartQuery final : b2QueryCallback {
+        const PhysicsWorld* world;
         b2Vec2 start, dir;
         bool pointTest = false;
         const ContactFilter2D* filter;
         Collider2D* best = nullptr;
         std::vector<Collider2D*>* leaving;
         bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = FromFixture(f);
+            Collider2D* c = world->ColliderOf(f);
             if (!c || !Passes(*c, *filter)) return true;
             const PointProbe probe = ProbePoint(*f->GetShape(), f->GetBody()->GetTransform(), start);
             bool hits;
@@ -755,6 +861,7 @@ RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t 
         }
     } start;
     scratchColliders_.clear();
+    start.world = this;
     start.start = a;
     start.dir = dir;
     start.pointTest = pointTest;
@@ -773,6 +880,7 @@ RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t 
     if (pointTest) return hit;
 
     struct Ray final : b2RayCastCallback {
+        const PhysicsWorld* world;
         const ContactFilter2D* filter;
         const std::vector<Collider2D*>* leaving;
         float length = 0.0f;
@@ -780,7 +888,7 @@ RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t 
         b2Vec2 point, normal;
         float fraction = 0.0f;
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
-            Collider2D* c = FromFixture(f);
+            Collider2D* c = world->ColliderOf(f);
             if (!c || !Passes(*c, *filter)) return -1.0f;
             if (frac * length <= kTouchDistance &&
                 std::find(leaving->begin(), leaving->end(), c) != leaving->end()) {
@@ -795,6 +903,7 @@ RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t 
             return frac;
         }
     } ray;
+    ray.world = this;
     ray.filter = &filter;
     ray.leaving = &scratchColliders_;
     ray.length = length;

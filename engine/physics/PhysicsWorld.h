@@ -6,6 +6,7 @@
 // One fixed step: pending transform writes and shape edits pushed into Box2D, forces and moves
 // applied, b2World::Step, poses written back to the transforms, touching pairs compared, and the
 // physics hooks delivered. Box2D never calls game code: its contact listener is unused.
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
@@ -14,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapePiece.h"
 #include "engine/runtime/RuntimeModule.h"
 
@@ -31,6 +34,9 @@ class PhysicsWorld final : public RuntimeModule {
 public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
+    // The content physics table: a resource of this name, else read from this content file.
+    static constexpr const char* kLayerTableName = "PhysicsLayers";
+    static constexpr const char* kLayerTableFile = "physics/layers.json";
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -48,13 +54,15 @@ public:
     void OnSceneUnloaded(const std::string& name) override;
 
     // The layer names and the matrix every scene starts from.
+    static const PhysicsLayerTable& ContentLayerTable();
     const PhysicsLayerTable& layers() const { return layers_; }
     void SetLayerTable(const PhysicsLayerTable& table);
     bool LayersCollide(int a, int b) const;
     // Re-filters the fixtures on both layers, so pairs that stop passing end with an Exit.
     void SetLayersCollide(int a, int b, bool collide);
 
-    // Pushes pending transform writes, attachment changes and shape edits into Box2D.
+    // Pushes pending transform writes, attachment changes and shape edits into Box2D. Only what
+    // changed since the last sync is visited: transforms tell the world when they are written.
     void Sync();
 
     void OverlapCircle(const b2Vec2& centre, float radius, const ContactFilter2D& filter,
@@ -62,8 +70,11 @@ public:
     void OverlapCollider(Collider2D& self, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
     RaycastHit2D Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t layerMask);
 
-    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t colliderCount() const { return slots_.size(); }
     std::size_t bodyCount() const { return bodies_.size(); }
+    // Box2D's own timings of its last step, for the bench.
+    const b2Profile& box2dProfile() const { return world_.GetProfile(); }
+    int contactCount() const { return world_.GetContactCount(); }
 
     // Pose helpers shared with the components.
     static Affine2D WorldFrame(const Transform& t);
@@ -100,10 +111,22 @@ private:
     void BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& frame, const Vector2& scale);
     Rigidbody2D* FindBody(const Collider2D& c) const;
     // In the world, with a simulated body if it has one: visible to queries and pairs.
-    static bool Participates(const Collider2D& c);
+    static bool Participates(const Collider2D& c) {
+        if (!c.InWorld() || !c.IsLive()) return false;
+        const Rigidbody2D* rb = c.state_->body;
+        return !rb || rb->def_.simulated;
+    }
     static bool Passes(const Collider2D& c, const ContactFilter2D& filter);
     void Refilter(Collider2D& c);
     void RefilterAll();
+
+    // Sync lists.
+    static void PoseWritten(Transform& t);
+    void QueueCollider(Collider2D& c);
+    void QueueBody(Rigidbody2D& rb);
+    void MarkMassDirty(Rigidbody2D& rb);
+    // Watches the transform while any collider or body on its object is in the world.
+    void UpdateWatch(Transform& t);
 
     // Body side.
     void BodyLiveChanged(Rigidbody2D& rb, bool live);
@@ -124,13 +147,35 @@ private:
     Filter filter_;
     PhysicsLayerTable layers_;
     std::array<std::uint32_t, kLayerCount> matrix_{};
-    std::vector<Collider2D*> colliders_;
+    // Colliders in the world, with what contact bookkeeping reads of them kept side by side:
+    // walking thousands of contacts a step, a dense table beats visiting every collider. A
+    // fixture's user data is its collider's slot + 1.
+    struct ColliderSlot {
+        Collider2D* collider = nullptr;
+        std::uint64_t id = 0;
+        ObjectHandle handle;
+        std::uint32_t session = 0;
+    };
+    Collider2D* ColliderOf(b2Fixture* f) const {
+        const uintptr_t slot = f->GetUserData().pointer;
+        return slot ? slots_[slot - 1].collider : nullptr;
+    }
+    void BumpSession(Collider2D& c);
+
+    std::vector<ColliderSlot> slots_;
     std::vector<Rigidbody2D*> bodies_;
     ContactTracker contacts_;
+    std::vector<ObjectHandle> pendingBodies_;
+    std::vector<ObjectHandle> pendingColliders_;
+    std::vector<ObjectHandle> pendingMass_;
     std::vector<ShapePiece> pieces_;
     std::vector<Collider2D*> scratchColliders_;
     bool syncing_ = false;
     bool stepping_ = false;
+    bool writingBack_ = false;
+    // The world transforms report to: the newest one, as with Runtimes.
+    static inline PhysicsWorld* watching_ = nullptr;
+    PhysicsWorld* previousWatching_ = nullptr;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class PolygonCollider2D final : public Collider2D {
 public:
     struct Def {
         std::vector<Vector2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-        Vector2 offset;
+        Vector2 offset{};
         bool isTrigger = false;
     };
 

@@ -106,7 +106,8 @@ private:
         Vector2 ownVelocity;
         float ownAngularVelocity = 0.0f;
         Vector2 stepVelocity;                // going into the last step, for collision reports
-        bool massDirty = true;
+        bool massDirty = false;
+        bool queued = false;                 // waiting in the world's sync list
         int index = -1;                      // in the world's body list
     };
 

@@ -161,7 +161,6 @@ TEST_F(BodyTest, DeactivationClearsVelocityAndForces) {
 // The same scene stepped in two runtimes ends bit for bit in the same place.
 std::vector<Vector2> RunCrowd(int steps) {
     Runtime rt;
-    PhysicsWorld::Get().SetLayerTable(ContentLayers());
     std::vector<Rigidbody2D*> bodies;
     for (int i = 0; i < 40; ++i) {
         auto& o = GameObject::Create("E" + std::to_string(i), {.layer = LayerMask::NameToLayer("Enemy")});

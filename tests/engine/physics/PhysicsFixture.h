@@ -3,12 +3,11 @@
 // writes every physics hook it receives as "frame self:Hook other".
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -27,13 +26,11 @@ namespace physicstest {
 using namespace engine;
 using Lines = std::vector<std::string>;
 
-inline PhysicsLayerTable ContentLayers() {
-    std::ifstream in(std::string(GAME_CONTENT_DIR) + "/physics/layers.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto table = PhysicsLayerTable::FromJson(text.str(), "layers.json");
-    return table ? *table : PhysicsLayerTable();
-}
+// The worlds read the layer table from the content folder.
+inline bool contentRootSet = [] {
+    Resources::SetContentRoot(GAME_CONTENT_DIR);
+    return true;
+}();
 
 inline Lines& hits() {
     static Lines lines;
@@ -70,10 +67,7 @@ private:
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    PhysicsTest() {
-        hits().clear();
-        PhysicsWorld::Get().SetLayerTable(ContentLayers());
-    }
+    PhysicsTest() { hits().clear(); }
 
     GameObject& Make(const char* name, Vector2 p, const char* layer = "Default", Transform* parent = nullptr) {
         auto& o = GameObject::Create(name, {.parent = parent, .layer = LayerMask::NameToLayer(layer)});
