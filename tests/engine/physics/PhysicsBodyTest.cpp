@@ -1,5 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Templates.h"
+
 #include <cmath>
 
 namespace physicstest {
@@ -156,6 +159,32 @@ TEST_F(BodyTest, DeactivationClearsVelocityAndForces) {
     rt.Step();
     EXPECT_EQ(rb.velocity(), Vector2::zero);
     EXPECT_TRUE(Pos(o).Exactly({0, 0}));
+}
+
+TEST_F(BodyTest, CopiesTakeTheFieldsButNoBox2DState) {
+    Templates::Register("PhysicsTestShot", []() -> GameObject& {
+        auto& root = GameObject::Create("Shot", {.layer = LayerMask::NameToLayer("HeroBullet")});
+        root.AddComponent<Rigidbody2D>({.mass = 3.0f});
+        root.AddComponent<CircleCollider2D>({.radius = 0.2f, .isTrigger = true});
+        return root;
+    });
+    TemplateRef shot = Templates::Get("PhysicsTestShot");
+    GameObject& a = Instantiate(shot, Vector3(1, 0, 0), Quaternion::identity);
+    GameObject& b = Instantiate(shot, Vector3(5, 0, 0), Quaternion::identity);
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1e6f)), (Lines{"Shot", "Shot"})) << "the prototype stays out";
+    auto& ra = *a.GetComponent<Rigidbody2D>();
+    ra.SetVelocity({6, 0});
+    rt.Step();
+    EXPECT_NEAR(Pos(a).x, 1.1f, 1e-5f);
+    EXPECT_TRUE(Pos(b).Exactly({5, 0}));
+    EXPECT_EQ(b.GetComponent<Rigidbody2D>()->mass(), 3.0f);
+
+    GameObject& c = Instantiate(a);
+    auto& rc = *c.GetComponent<Rigidbody2D>();
+    EXPECT_EQ(rc.velocity(), Vector2::zero) << "a live copy starts at rest";
+    rt.Step();
+    EXPECT_TRUE(Pos(c).Exactly({1.1f, 0})) << "its own body, where the original was";
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1.1f, 0}, 0.01f).back(), c.GetComponent<Collider2D>()) << "found, after the original";
 }
 
 // The same scene stepped in two runtimes ends bit for bit in the same place.

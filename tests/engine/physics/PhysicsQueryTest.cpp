@@ -142,6 +142,40 @@ TEST_F(QueryTest, InfiniteRaysStopAtTheCastLimit) {
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f));
 }
 
+TEST_F(QueryTest, ConcaveOutlinesAndScaledShapesCollideAsDrawn) {
+    // An L: the notch at the top right is outside it.
+    GameObject& l = Make("L", {0, 0}, "Obstacle");
+    auto& poly = l.AddComponent<PolygonCollider2D>({.points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}});
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1.5f, 0.5f}, 0.1f).size(), 1u);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0.5f, 1.5f}, 0.1f).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({1.5f, 1.5f}, 0.1f).empty());
+    l.transform().SetLocalScale(Vector3(-1, 1, 1));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({-1.5f, 0.5f}, 0.1f).size(), 1u) << "mirrored";
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({-1.5f, 1.5f}, 0.1f).empty());
+    Bounds lb = poly.bounds();
+    EXPECT_NEAR(lb.min().x, -2.0f, 1e-5f);
+    EXPECT_NEAR(lb.max().y, 2.0f, 1e-5f);
+
+    CircleCollider2D& ring = Circle("Ring", {10, 0}, 0.5f);
+    ring.transform().SetLocalScale(Vector3(2, -3, 1));
+    EXPECT_NEAR(ring.bounds().extents.x, 1.5f, 1e-5f) << "radius x max(|sx|, |sy|)";
+    EXPECT_EQ(Physics2D::OverlapCircleAll({11.45f, 0}, 0.01f).size(), 1u);
+    ring.SetRadius(0.1f);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({11.45f, 0}, 0.01f).empty());
+
+    BoxCollider2D& plank = Box("Plank", {20, 0}, {4, 1});
+    plank.transform().SetRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_NEAR(plank.bounds().extents.y, 2.0f, 1e-4f);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({20, 1.9f}, 0.05f).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({21.9f, 0}, 0.05f).empty());
+
+    EdgeCollider2D& rail = Make("Rail", {30, 0}).AddComponent<EdgeCollider2D>();
+    rail.SetPoints({{0, 0}, {2, 0}, {2, 2}});
+    rail.SetOffset({1, 0});
+    EXPECT_EQ(Physics2D::OverlapCircleAll({33, 1}, 0.01f).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({31.5f, 1}, 0.1f).empty());
+}
+
 TEST_F(QueryTest, BadQueryInputIsReportedNotFollowed) {
     Circle("C", {0, 0}, 0.5f);
     LogCapture log;
