@@ -48,15 +48,6 @@ bool SameFrame(const Affine2D& x, const Affine2D& y) {
     return x.Near(y, 1e-5f * span);
 }
 
-b2BodyType ToBox2D(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
-
 void SortById(std::vector<Collider2D*>& out) {
     std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -182,7 +173,7 @@ void PhysicsWorld::FixedStep(float h) {
 void PhysicsWorld::OnSceneUnloaded(const std::string&) {
     // Each scene starts from the authored matrix, so a pair a stage ignored for a while does not
     // stay ignored in the menu.
-    for (int i = 0; i < kLayerCount; ++i) matrix_[i] = layers_.CollisionMask(i);
+    live_ = layers_;
     RefilterAll();
 }
 
@@ -190,25 +181,16 @@ void PhysicsWorld::OnSceneUnloaded(const std::string&) {
 
 void PhysicsWorld::SetLayerTable(const PhysicsLayerTable& table) {
     layers_ = table;
-    for (int i = 0; i < kLayerCount; ++i) matrix_[i] = layers_.CollisionMask(i);
+    live_ = table;
     RefilterAll();
 }
 
-bool PhysicsWorld::LayersCollide(int a, int b) const {
-    if (!IsValidLayer(a) || !IsValidLayer(b)) return false;
-    return ((matrix_[a] >> b) & 1u) != 0;
-}
+bool PhysicsWorld::LayersCollide(int a, int b) const { return live_.Collides(a, b); }
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     if (!IsValidLayer(a) || !IsValidLayer(b)) return;
     if (LayersCollide(a, b) == collide) return;
-    if (collide) {
-        matrix_[a] |= 1u << b;
-        matrix_[b] |= 1u << a;
-    } else {
-        matrix_[a] &= ~(1u << b);
-        matrix_[b] &= ~(1u << a);
-    }
+    live_.SetCollides(a, b, collide);
     for (const ColliderSlot& slot : slots_) {
         const int layer = slot.collider->gameObject().layer();
         if (layer == a || layer == b) Refilter(*slot.collider);
@@ -232,6 +214,15 @@ bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 }
 
 // ---- pose helpers ----
+
+b2BodyType PhysicsWorld::BodyTypeOf(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+    }
+    return b2_dynamicBody;
+}
 
 Affine2D PhysicsWorld::WorldFrame(const Transform& t) {
     const Matrix4x4& m = t.localToWorldMatrix();
@@ -490,7 +481,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
         angle = 0.0f;
     }
     b2BodyDef def;
-    def.type = ToBox2D(d.bodyType);
+    def.type = BodyTypeOf(d.bodyType);
     def.position.Set(p.x, p.y);
     def.angle = angle;
     if (rb.Movable()) {
@@ -752,31 +743,11 @@ void PhysicsWorld::OverlapCircle(const b2Vec2& centre, float radius, const Conta
     b2CircleShape probe;
     probe.m_p = centre;
     probe.m_radius = std::max(radius, 0.0f);
-
-    struct Query final : b2QueryCallback {
-        const PhysicsWorld* world;
-        const b2CircleShape* probe;
-        const ContactFilter2D* filter;
-        std::vector<Collider2D*>* out;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = world->ColliderOf(f);
-            if (!c || !Passes(*c, *filter)) return true;
-            if (CoreOverlap(*probe, 0, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), *f->GetShape(), 0,
-                            f->GetBody()->GetTransform())) {
-                out->push_back(c);
-            }
-            return true;
-        }
-    } query;
-    query.world = this;
-    query.probe = &probe;
-    query.filter = &filter;
-    query.out = &out;
     const float reach = probe.m_radius + kTouchDistance;
     b2AABB box;
     box.lowerBound = centre - b2Vec2(reach, reach);
     box.upperBound = centre + b2Vec2(reach, reach);
-    world_.QueryAABB(&query, box);
+    QueryShape(probe, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), box, nullptr, nullptr, filter, out);
     SortById(out);
 }
 
@@ -784,35 +755,42 @@ void PhysicsWorld::OverlapCollider(Collider2D& self, const ContactFilter2D& filt
     out.clear();
     Sync();
     if (!Participates(self)) return;
+    for (b2Fixture* own : self.state_->fixtures) {
+        const b2Transform& xf = own->GetBody()->GetTransform();
+        b2AABB box;
+        own->GetShape()->ComputeAABB(&box, xf, 0);
+        box.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
+        box.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
+        QueryShape(*own->GetShape(), xf, box, &self, own->GetBody(), filter, out);
+    }
+    SortById(out);
+}
+
+void PhysicsWorld::QueryShape(const b2Shape& shape, const b2Transform& xf, const b2AABB& box, const Collider2D* self,
+                              const b2Body* ownBody, const ContactFilter2D& filter, std::vector<Collider2D*>& out) {
     struct Query final : b2QueryCallback {
         const PhysicsWorld* world;
+        const b2Shape* shape;
+        const b2Transform* xf;
         const Collider2D* self;
-        const b2Fixture* own;
+        const b2Body* ownBody;
         const ContactFilter2D* filter;
         std::vector<Collider2D*>* out;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = world->ColliderOf(f);
-            if (!c || c == self || f->GetBody() == own->GetBody() || !Passes(*c, *filter)) return true;
-            if (CoreOverlap(*own->GetShape(), 0, own->GetBody()->GetTransform(), *f->GetShape(), 0,
-                            f->GetBody()->GetTransform())) {
-                out->push_back(c);
-            }
+            if (!c || c == self || (ownBody && f->GetBody() == ownBody) || !Passes(*c, *filter)) return true;
+            if (CoreOverlap(*shape, 0, *xf, *f->GetShape(), 0, f->GetBody()->GetTransform())) out->push_back(c);
             return true;
         }
     } query;
     query.world = this;
-    query.self = &self;
+    query.shape = &shape;
+    query.xf = &xf;
+    query.self = self;
+    query.ownBody = ownBody;
     query.filter = &filter;
     query.out = &out;
-    for (b2Fixture* own : self.state_->fixtures) {
-        query.own = own;
-        b2AABB box;
-        own->GetShape()->ComputeAABB(&box, own->GetBody()->GetTransform(), 0);
-        box.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
-        box.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
-        world_.QueryAABB(&query, box);
-    }
-    SortById(out);
+    world_.QueryAABB(&query, box);
 }
 
 RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t layerMask) {

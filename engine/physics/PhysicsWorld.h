@@ -76,6 +76,8 @@ public:
     const b2Profile& box2dProfile() const { return world_.GetProfile(); }
     int contactCount() const { return world_.GetContactCount(); }
 
+    static b2BodyType BodyTypeOf(RigidbodyType2D type);
+
     // Pose helpers shared with the components.
     static Affine2D WorldFrame(const Transform& t);
     // The angle of the transform's right axis on the plane, in radians.
@@ -117,6 +119,10 @@ private:
         return !rb || rb->def_.simulated;
     }
     static bool Passes(const Collider2D& c, const ContactFilter2D& filter);
+    // Appends the colliders passing the filter whose fixtures in `box` lie within touching
+    // distance of the shape, leaving out `self` and fixtures on `ownBody`.
+    void QueryShape(const b2Shape& shape, const b2Transform& xf, const b2AABB& box, const Collider2D* self,
+                    const b2Body* ownBody, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
     void Refilter(Collider2D& c);
     void RefilterAll();
 
@@ -146,7 +152,7 @@ private:
     b2World world_;
     Filter filter_;
     PhysicsLayerTable layers_;
-    std::array<std::uint32_t, kLayerCount> matrix_{};
+    PhysicsLayerTable live_;  // the running scene's matrix
     // Colliders in the world, with what contact bookkeeping reads of them kept side by side:
     // walking thousands of contacts a step, a dense table beats visiting every collider. A
     // fixture's user data is its collider's slot + 1.

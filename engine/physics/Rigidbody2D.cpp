@@ -24,15 +24,6 @@ bool Accept(bool ok, const char* field, const Rigidbody2D& rb) {
     return ok;
 }
 
-b2BodyType ToBox2D(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
-
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -59,7 +50,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
         state_->angularVelocity = 0.0f;
     }
     if (b2Body* b = state_->body) {
-        b->SetType(ToBox2D(type));
+        b->SetType(PhysicsWorld::BodyTypeOf(type));
         if (type != RigidbodyType2D::Dynamic) {
             b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
             b->SetAngularVelocity(0.0f);
