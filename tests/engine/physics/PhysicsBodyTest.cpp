@@ -3,6 +3,8 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Templates.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace physicstest {
@@ -192,7 +194,7 @@ std::vector<Vector2> RunCrowd(int steps) {
     Runtime rt;
     std::vector<Rigidbody2D*> bodies;
     for (int i = 0; i < 40; ++i) {
-        auto& o = GameObject::Create("E" + std::to_string(i), {.layer = LayerMask::NameToLayer("Enemy")});
+        auto& o = GameObject::Create(fmt::format("E{}", i), {.layer = LayerMask::NameToLayer("Enemy")});
         const float a = static_cast<float>(i) * 2.39996f;
         const float r = 0.3f * std::sqrt(static_cast<float>(i));
         o.transform().SetPosition(Vector3(r * std::cos(a), r * std::sin(a), 0));
