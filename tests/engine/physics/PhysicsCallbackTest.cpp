@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneRegistry.h"
 
+#include <algorithm>
+
 namespace physicstest {
 namespace {
 
@@ -208,6 +210,13 @@ TEST_F(CallbackTest, CollisionCarriesContactsNormalAndRelativeVelocity) {
     EXPECT_EQ(wallSide.rigidbody, &rb);
     EXPECT_NEAR(wallSide.normal.x, 1.0f, 1e-4f);
     EXPECT_NEAR(wallSide.relativeVelocity.x, 3.0f, 0.1f);
+
+    hits().clear();
+    rb.SetVelocity({-3, 0});
+    rt.Step(3);
+    EXPECT_TRUE(std::any_of(hits().begin(), hits().end(),
+                            [](const std::string& l) { return l.ends_with(" Ball:CollisionExit Wall"); }))
+        << "the pair ends with an Exit once the ball has left";
 }
 
 TEST_F(CallbackTest, KinematicPairsNeverTouch) {
