@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/StateHash.h"
 
 namespace engine {
 
@@ -64,6 +65,16 @@ int Collider2D::Overlap(const ContactFilter2D& filter, std::vector<Collider2D*>&
     out.clear();
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->OverlapCollider(*this, filter, out);
     return static_cast<int>(out.size());
+}
+
+void Collider2D::WriteState(StateHash& h) const {
+    const Bounds b = bounds();
+    h.Add(isTrigger_);
+    h.Add(state_->index >= 0);
+    h.Add(b.center.x);
+    h.Add(b.center.y);
+    h.Add(b.extents.x);
+    h.Add(b.extents.y);
 }
 
 void Collider2D::OnLiveChanged(bool live) { PhysicsWorld::Get().ColliderLiveChanged(*this, live); }

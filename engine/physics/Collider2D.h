@@ -55,6 +55,8 @@ public:
     // Creation order: results and callbacks are ordered by it.
     std::uint64_t id() const { return creationIndex(); }
 
+    void WriteState(StateHash& h) const override;
+
 protected:
     Collider2D() = default;
     Collider2D(const Collider2D& o) : Component(o), offset_(o.offset_), isTrigger_(o.isTrigger_) {}

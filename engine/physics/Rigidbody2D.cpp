@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/StateHash.h"
 
 namespace engine {
 
@@ -176,6 +177,16 @@ void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
     }
     if (state_->massDirty) state_->world->ApplyMass(*this);
     state_->body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
+}
+
+void Rigidbody2D::WriteState(StateHash& h) const {
+    const Vector2 v = velocity();
+    h.Add(static_cast<int>(def_.bodyType));
+    h.Add(v.x);
+    h.Add(v.y);
+    h.Add(angularVelocity());
+    h.Add(state_->pendingForce.x);
+    h.Add(state_->pendingForce.y);
 }
 
 void Rigidbody2D::OnLiveChanged(bool live) { PhysicsWorld::Get().BodyLiveChanged(*this, live); }

@@ -79,6 +79,8 @@ public:
     // with no step. Impulse: dv = F / m at once.
     void AddForce(const Vector2& force, ForceMode2D mode = ForceMode2D::Force);
 
+    void WriteState(StateHash& h) const override;
+
 protected:
     void OnLiveChanged(bool live) override;
     void OnTeardown() override;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Templates.h"
+#include "engine/runtime/StateHash.h"
 
 #include <fmt/format.h>
 
@@ -190,7 +191,12 @@ TEST_F(BodyTest, CopiesTakeTheFieldsButNoBox2DState) {
 }
 
 // The same scene stepped in two runtimes ends bit for bit in the same place.
-std::vector<Vector2> RunCrowd(int steps) {
+struct CrowdResult {
+    std::vector<Vector2> positions;
+    std::uint64_t digest = 0;
+};
+
+CrowdResult RunCrowd(int steps) {
     Runtime rt;
     std::vector<Rigidbody2D*> bodies;
     for (int i = 0; i < 40; ++i) {
@@ -204,21 +210,23 @@ std::vector<Vector2> RunCrowd(int steps) {
         bodies.push_back(&rb);
     }
     rt.Step(steps);
-    std::vector<Vector2> out;
-    for (Rigidbody2D* rb : bodies) out.push_back(rb->position());
+    CrowdResult out;
+    for (Rigidbody2D* rb : bodies) out.positions.push_back(rb->position());
+    out.digest = StateHash::OfWorld();
     return out;
 }
 
 TEST(PhysicsDeterminism, TwoRunsEndInIdenticalPositions) {
-    std::vector<Vector2> first = RunCrowd(240);
-    std::vector<Vector2> second = RunCrowd(240);
-    ASSERT_EQ(first.size(), second.size());
+    const CrowdResult first = RunCrowd(240);
+    const CrowdResult second = RunCrowd(240);
+    ASSERT_EQ(first.positions.size(), second.positions.size());
     bool moved = false;
-    for (size_t i = 0; i < first.size(); ++i) {
-        EXPECT_TRUE(first[i].Exactly(second[i])) << i;
-        moved = moved || first[i].magnitude() > 0.5f;
+    for (size_t i = 0; i < first.positions.size(); ++i) {
+        EXPECT_TRUE(first.positions[i].Exactly(second.positions[i])) << i;
+        moved = moved || first.positions[i].magnitude() > 0.5f;
     }
     EXPECT_TRUE(moved) << "the crowd pushed itself apart";
+    EXPECT_EQ(first.digest, second.digest);
 }
 
 }  // namespace
