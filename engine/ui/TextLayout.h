@@ -12,7 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/RichText.h"
 
-namespace engine::ui {
+namespace engine {
 
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,
@@ -23,6 +23,10 @@ enum class TextAnchor {
 // Overflow: lines run past the box sideways. Wrap: words wrap, lines may run past the bottom.
 // Truncate: words wrap, and lines that do not fit the box's height are dropped.
 enum class TextOverflow { Overflow, Wrap, Truncate };
+
+}  // namespace engine
+
+namespace engine::ui {
 
 struct PlacedGlyph {
     char32_t codePoint = 0;

@@ -1,0 +1,10 @@
+#pragma once
+// Which camera a root canvas is seen through, as the few numbers the UI needs.
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+// The UI camera's view for a screen-space canvas, the canvas's own camera for a world-space one.
+CanvasView ViewOf(Canvas& rootCanvas);
+
+}  // namespace engine::ui
