@@ -18,7 +18,7 @@ namespace enginetest {
 using namespace engine;
 
 class UiFixture : public ::testing::Test {
-protected:
+public:
     static RectTransform& RectOf(GameObject& o) { return static_cast<RectTransform&>(o.transform()); }
 
     GameObject& MakeCanvas(const char* name = "Canvas", int order = 0) {
