@@ -1,1 +1,108 @@
-int main() { return 0; }
+// The game runner: a window by default, or headless with a fixed step for tests and CI.
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "content/scenes/DemoScene.h"
+#include "engine/assets/Resources.h"
+#include "engine/backend/DebugShapeDraw.h"
+#include "engine/backend/SdlVideo.h"
+#include "engine/input/AutoSteer.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/StateHash.h"
+#include "engine/time/FrameClock.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = 0;
+    double seconds = 0.0;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    bool autoplay = false;
+    int stage = 0;
+    std::string level;
+    std::string mode;
+    std::string dataDir;
+};
+
+void RegisterContent() { content::RegisterDemoScene(); }
+
+int RunHeadless(const Options& o) {
+    engine::Runtime rt({.headless = true, .seed = o.seed, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
+    RegisterContent();
+    if (o.autoplay) rt.input().AddSource(std::make_unique<engine::AutoSteer>(rt.screenSize(), o.seed));
+    rt.LoadSceneNow(content::kDemoScene);
+    int frames = o.frames > 0 ? o.frames : (o.seconds > 0.0 ? static_cast<int>(o.seconds * 60.0 + 0.5) : 600);
+    // The wall clock only measures the cost of a frame; the simulation never sees it.
+    auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) rt.Step(1);
+    auto end = std::chrono::steady_clock::now();
+    double costUs = std::chrono::duration<double, std::micro>(end - begin).count() / (frames > 0 ? frames : 1);
+    std::printf("headless frames=%d simulated_s=%.3f mean_frame_us=%.2f state_hash=%016llx\n", rt.clock().frameCount(),
+                rt.clock().unscaledTime(), costUs, static_cast<unsigned long long>(engine::StateHash::OfWorld()));
+    return 0;
+}
+
+int RunWindow(const Options& o) {
+    auto video = engine::SdlVideo::Open({.title = "Game", .width = 540, .height = 960, .vsync = true});
+    if (!video) {
+        engine::LogError("the window could not open; run with --headless");
+        return 1;
+    }
+    uint64_t seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    engine::Runtime rt({.headless = false, .seed = seed, .frameStep = 1.0 / 60.0, .screen = video->size()});
+    rt.input().touchSupported = video->touchDevicePresent();
+    rt.SetVideo(std::move(video));
+    rt.AddModule(std::make_unique<engine::DebugShapeDraw>());
+    RegisterContent();
+    rt.LoadSceneNow(content::kDemoScene);
+
+    const double target = 1.0 / 60.0;
+    uint64_t freq = SDL_GetPerformanceFrequency();
+    uint64_t last = SDL_GetPerformanceCounter();
+    auto* draw = rt.FindModule<engine::DebugShapeDraw>();
+    while (!engine::Application::quitRequested()) {
+        if (!rt.video().PollEvents(rt.input().queue())) break;
+        uint64_t now = SDL_GetPerformanceCounter();
+        double delta = static_cast<double>(now - last) / static_cast<double>(freq);
+        last = now;
+        rt.SetScreenSize(rt.video().size());
+        rt.video().BeginFrame(draw->background);
+        rt.RunFrame(delta);
+        rt.video().EndFrame();
+        // Vsync usually paces us; this keeps 60 frames a second where it does not.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        if (spent < target) SDL_Delay(static_cast<uint32_t>((target - spent) * 1000.0));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"The game"};
+    Options o;
+    app.add_flag("--headless", o.headless, "run without a window or audio device, at a fixed 1/60 s step");
+    app.add_option("--frames", o.frames, "headless: frames to run");
+    app.add_option("--seconds", o.seconds, "headless: simulated seconds to run");
+    auto* seedOpt = app.add_option("--seed", o.seed, "gameplay random seed");
+    app.add_flag("--autoplay", o.autoplay, "steer automatically");
+    app.add_option("--stage", o.stage, "stage to start (not used yet)");
+    app.add_option("--level", o.level, "difficulty: normal, hard, veryhard (not used yet)");
+    app.add_option("--mode", o.mode, "game mode (not used yet)");
+    app.add_option("--data-dir", o.dataDir, "persistent data folder (not used yet)");
+    CLI11_PARSE(app, argc, argv);
+    o.seedGiven = seedOpt->count() > 0;
+    engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
+    return o.headless ? RunHeadless(o) : RunWindow(o);
+}

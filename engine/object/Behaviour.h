@@ -11,6 +11,9 @@
 #include <string_view>
 
 #include "engine/object/Component.h"
+#include "engine/sequence/Coroutine.h"
+#include "engine/sequence/Routine.h"
+#include "engine/sequence/Waits.h"
 
 namespace engine {
 
@@ -45,9 +48,31 @@ public:
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
 
+    // Timed sequences. Runs the routine at once up to its first wait. On an object that is not
+    // active in the hierarchy nothing starts: the handle is empty and a warning is logged.
+    Coroutine StartCoroutine(Routine routine);
+    Coroutine StartCoroutine(std::string_view name, Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    // Every routine of that name on this behaviour.
+    void StopCoroutine(std::string_view name);
+    // This behaviour's routines only.
+    void StopAllCoroutines();
+
+    // Delayed named calls, on scaled time; the name is the key for cancelling.
+    void Invoke(std::string_view name, std::function<void()> fn, float seconds);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
 protected:
     Behaviour() { isBehaviour_ = true; }
+    // A copy starts with no routines and no delayed calls.
     Behaviour(const Behaviour& o) : Component(o) { isBehaviour_ = true; }
+
+private:
+    friend class SequenceScheduler;
+    uint32_t routineHead_ = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@
 namespace engine {
 
 class GameObject;
+class StateHash;
 class Transform;
 struct ComponentType;
 
@@ -74,6 +75,10 @@ public:
     // Declaration order for scene objects, creation order otherwise.
     uint64_t creationIndex() const { return creationIndex_; }
     const ComponentType& type() const { return *type_; }
+
+    // Adds the fields that matter for determinism checks to the world digest (engine components
+    // override it: body velocity, animation time, ...).
+    virtual void WriteState(StateHash& h) const { (void)h; }
 
     template <typename T>
     Ref<T> Self() {

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-Lifecycle* current = nullptr;
-
 // No exception from a hook reaches the frame: it is logged with the object's path and the frame
 // goes on.
 template <typename F>
@@ -33,23 +31,6 @@ bool ParentActive(const GameObject& obj) {
 }
 
 }  // namespace
-
-Lifecycle::Lifecycle() {
-    previous_ = current;
-    current = this;
-}
-
-Lifecycle::~Lifecycle() {
-    if (current == this) current = previous_;
-}
-
-Lifecycle& Lifecycle::Current() {
-    if (current) return *current;
-    static Lifecycle resting;
-    return resting;
-}
-
-bool Lifecycle::HasCurrent() { return current != nullptr; }
 
 bool Lifecycle::ByOrder(const Behaviour* a, const Behaviour* b) {
     if (a->order_ != b->order_) return a->order_ < b->order_;

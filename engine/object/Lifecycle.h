@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/ObjectRegistry.h"
+#include "engine/runtime/CurrentInstance.h"
 
 namespace engine {
 
@@ -17,15 +18,8 @@ class Component;
 class GameObject;
 class Scene;
 
-class Lifecycle {
+class Lifecycle : public CurrentInstance<Lifecycle> {
 public:
-    Lifecycle();
-    ~Lifecycle();
-    Lifecycle(const Lifecycle&) = delete;
-    Lifecycle& operator=(const Lifecycle&) = delete;
-
-    static Lifecycle& Current();
-    static bool HasCurrent();
 
     uint64_t NextCreationIndex() { return ++creationCounter_; }
 
@@ -100,7 +94,6 @@ private:
     std::vector<ObjectHandle> destroyBatch_;
     std::vector<ObjectHandle> teardownWork_;
     std::vector<Object*> teardownObjects_;
-    Lifecycle* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ Runtime::Runtime(const RuntimeDef& def)
       screen_(def.screen),
       input_(std::make_unique<InputSystem>()),
       sequences_(std::make_unique<SequenceScheduler>()),
-      video_(std::make_unique<NullVideo>()),
+      video_(std::make_unique<NullVideo>(def.screen)),
       scenes_(std::make_unique<SceneManager>()) {
     if (current) LogWarning("a second Runtime was made while one is running; the newest is current");
     previous_ = current;
@@ -53,7 +53,7 @@ Runtime::~Runtime() {
 Runtime* Runtime::Current() { return current; }
 
 void Runtime::SetVideo(std::unique_ptr<VideoBackend> video) {
-    video_ = video ? std::move(video) : std::make_unique<NullVideo>();
+    video_ = video ? std::move(video) : std::make_unique<NullVideo>(def_.screen);
 }
 
 void Runtime::AddModuleImpl(std::unique_ptr<RuntimeModule> module) {

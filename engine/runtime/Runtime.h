@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/Signal.h"
 #include "engine/runtime/RuntimeModule.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sequence/SequenceScheduler.h"
 #include "engine/time/FrameClock.h"
 
 namespace engine {
 
-class InputSystem;
-class SequenceScheduler;
 class VideoBackend;
 
 struct RuntimeDef {

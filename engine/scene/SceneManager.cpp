@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-SceneManager* current = nullptr;
-
 void SetSceneOfTree(GameObject& obj, Scene* scene, void (*set)(GameObject&, Scene*)) {
     set(obj, scene);
     for (Transform* c : obj.transform().children()) SetSceneOfTree(c->gameObject(), scene, set);
@@ -21,23 +19,9 @@ void SetSceneOfTree(GameObject& obj, Scene* scene, void (*set)(GameObject&, Scen
 SceneManager::SceneManager()
     : active_(std::make_unique<Scene>("", Scene::Kind::Loaded)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::Persistent)),
-      dormant_(std::make_unique<Scene>("Templates", Scene::Kind::Dormant)) {
-    previous_ = current;
-    current = this;
-}
+      dormant_(std::make_unique<Scene>("Templates", Scene::Kind::Dormant)) {}
 
-SceneManager::~SceneManager() {
-    Shutdown();
-    if (current == this) current = previous_;
-}
-
-SceneManager& SceneManager::Current() {
-    if (current) return *current;
-    static SceneManager resting;
-    return resting;
-}
-
-bool SceneManager::HasCurrent() { return current != nullptr; }
+SceneManager::~SceneManager() { Shutdown(); }
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!SceneRegistry::Contains(name)) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/object/Signal.h"
+#include "engine/runtime/CurrentInstance.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Startup.h"
@@ -20,15 +21,10 @@ namespace engine {
 class GameObject;
 class Lifecycle;
 
-class SceneManager {
+class SceneManager : public CurrentInstance<SceneManager> {
 public:
     SceneManager();
     ~SceneManager();
-    SceneManager(const SceneManager&) = delete;
-    SceneManager& operator=(const SceneManager&) = delete;
-
-    static SceneManager& Current();
-    static bool HasCurrent();
 
     // Deferred to the scene-load point of this frame; the last request in a frame wins. An
     // unknown name logs an error and changes nothing.
@@ -71,7 +67,6 @@ private:
     std::vector<Scene*> targets_;
     std::optional<std::string> pending_;
     int loads_ = 0;
-    SceneManager* previous_ = nullptr;
 };
 
 }  // namespace engine

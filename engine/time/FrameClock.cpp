@@ -1,27 +1,6 @@
 #include "engine/time/FrameClock.h"
 
 namespace engine {
-namespace {
-
-FrameClock* current = nullptr;
-
-}  // namespace
-
-FrameClock::FrameClock() {
-    previous_ = current;
-    current = this;
-}
-
-FrameClock::~FrameClock() {
-    if (current == this) current = previous_;
-}
-
-FrameClock& FrameClock::Current() {
-    if (current) return *current;
-    static FrameClock resting;
-    return resting;
-}
-
 void FrameClock::SetTimeScale(float s) {
     if (!(s >= 0.0f)) s = 0.0f;  // NaN too
     if (s > 100.0f) s = 100.0f;

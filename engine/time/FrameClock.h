@@ -3,23 +3,18 @@
 // clock the game reads (scaled, real, fixed-step accumulator, frame count) moves only here.
 #include <cstdint>
 
+#include "engine/runtime/CurrentInstance.h"
+
 namespace engine {
 
-class FrameClock {
+class FrameClock : public CurrentInstance<FrameClock> {
 public:
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
     static constexpr double kFixedDeltaTime = 1.0 / 60.0;
     // The window clamps the measured delta to at least this, so a real step is never 0.
     static constexpr double kMinimumRealDelta = 1e-6;
 
-    FrameClock();
-    ~FrameClock();
-    FrameClock(const FrameClock&) = delete;
-    FrameClock& operator=(const FrameClock&) = delete;
-
-    // The clock of the running Runtime, or a resting one when none is up, so Time reads are
-    // always safe.
-    static FrameClock& Current();
+    // Current(): the clock of the running Runtime, or a resting one when none is up.
 
     // Clamps realDelta to [kMinimumRealDelta, kMaximumDeltaTime], advances both clocks, the
     // fixed-step accumulator, and the frame count.
@@ -59,7 +54,6 @@ private:
     double accumulator_ = 0.0;
     int frameCount_ = 0;
     bool inFixedStep_ = false;
-    FrameClock* previous_ = nullptr;
 };
 
 }  // namespace engine
