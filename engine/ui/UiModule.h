@@ -23,7 +23,8 @@ public:
     // The module of the current runtime, created on first use; null without a runtime.
     static UiModule* Get();
 
-    // Where this frame's pointers come from; by default the runtime's touches and mouse.
+    // Where this frame's pointers come from instead of the runtime's touches, mouse, wheel and
+    // typed text (tests script pointers through it).
     std::function<void(std::vector<PointerSample>&)> pointerSource;
 
     struct PointerState {
@@ -48,7 +49,13 @@ public:
     Ref<GameObject> selected;
 
 private:
+    // Touches, and the mouse as pointer 0 once it has been used.
+    void ReadInput(std::vector<PointerSample>& out);
+    void FollowTextFocus();
+
     std::vector<PointerState> pointers_;
+    bool mouseSeen_ = false;
+    bool textInputOn_ = false;
     std::vector<PointerSample> samples_;
 };
 

@@ -123,3 +123,32 @@ TEST(UiDriverBoards, OpenBoardsListsActiveBoardsAndPopupsInSiblingOrder) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(ClickTest, TouchesAndTheMouseFromTheInputQueueReachTheUi) {
+    Vector2 at = Screen({0, -300});
+    rt.input().InjectTouchDown(7, at);
+    rt.input().InjectTouchUp(7, at);  // down and up within one frame
+    rt.Step();
+    EXPECT_EQ(clicks, 0);
+    rt.Step();
+    EXPECT_EQ(clicks, 1);
+
+    rt.input().InjectMouseMove(at);
+    rt.Step();
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(0));
+    EXPECT_EQ(button->GetComponent<Image>()->stateTint(), button->colors.highlightedColor);
+    rt.input().InjectMouseDown(0, at);
+    rt.Step();
+    rt.input().InjectMouseUp(0, at);
+    rt.Step();
+    EXPECT_EQ(clicks, 2);
+    rt.input().InjectMouseMove(Screen({0, 800}));
+    rt.Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+}
+
+}  // namespace
+}  // namespace enginetest
