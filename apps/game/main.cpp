@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/UiShowcase.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/DebugShapeDraw.h"
 #include "engine/backend/SdlVideo.h"
@@ -37,7 +38,10 @@ struct Options {
     std::string scene;
 };
 
-void RegisterContent() { content::RegisterDemoScene(); }
+void RegisterContent() {
+    content::RegisterDemoScene();
+    content::RegisterUiShowcaseScene();
+}
 
 // The scene to open: the one asked for, else the demo. An unknown name is refused with the list.
 bool PickScene(const Options& o, std::string& scene) {
