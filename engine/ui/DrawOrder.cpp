@@ -33,6 +33,8 @@ void Walk(GameObject& obj, Canvas& group, std::vector<Graphic*>& out) {
 
 }  // namespace
 
+void CollectGraphics(Canvas& group, std::vector<Graphic*>& out) { Walk(group.gameObject(), group, out); }
+
 std::vector<Canvas*> ActiveRootCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : FindObjectsOfType<Canvas>()) {
@@ -52,7 +54,7 @@ std::vector<SortGroup> CollectSortGroups() {
         if (!(c->isRootCanvas() || c->overrideSorting) || !ChainEnabled(*c)) continue;
         if (!dynamic_cast<RectTransform*>(&c->transform())) continue;
         SortGroup g{c, c->sortingOrder, {}};
-        Walk(c->gameObject(), *c, g.graphics);
+        CollectGraphics(*c, g.graphics);
         groups.push_back(std::move(g));
     }
     std::stable_sort(groups.begin(), groups.end(),

@@ -21,6 +21,9 @@ struct SortGroup {
 
 // Back to front. Places every screen-space root canvas first, so poses are current.
 std::vector<SortGroup> CollectSortGroups();
+// The graphics one sorting canvas draws, back to front: its subtree in hierarchy order, less
+// inactive objects, disabled canvases and nested canvases that sort on their own.
+void CollectGraphics(Canvas& group, std::vector<Graphic*>& out);
 // Every active, enabled root canvas, in hierarchy order.
 std::vector<Canvas*> ActiveRootCanvases();
 // Brings every root canvas and its rects up to date.
