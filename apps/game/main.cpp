@@ -10,7 +10,9 @@
 
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/UiShowcase.h"
+#include "content/scenes/RenderShowcase.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/DebugShapeDraw.h"
 #include "engine/backend/SdlVideo.h"
 #include "engine/input/AutoSteer.h"
@@ -35,17 +37,18 @@ struct Options {
     std::string level;
     std::string mode;
     std::string dataDir;
-    std::string scene;
+    std::string scene = content::kDemoScene;
 };
 
 void RegisterContent() {
     content::RegisterDemoScene();
+    content::RegisterRenderShowcase();
     content::RegisterUiShowcaseScene();
 }
 
 // The scene to open: the one asked for, else the demo. An unknown name is refused with the list.
 bool PickScene(const Options& o, std::string& scene) {
-    scene = o.scene.empty() ? content::kDemoScene : o.scene;
+    scene = o.scene;
     if (engine::SceneRegistry::Contains(scene)) return true;
     std::string names;
     for (const std::string& n : engine::SceneRegistry::Names()) names += (names.empty() ? "" : ", ") + n;
@@ -82,6 +85,7 @@ int RunWindow(const Options& o) {
     rt.input().touchSupported = video->touchDevicePresent();
     rt.SetVideo(std::move(video));
     rt.AddModule(std::make_unique<engine::DebugShapeDraw>());
+    engine::AudioSystem::Get().OpenDevice();
     RegisterContent();
     std::string scene;
     if (!PickScene(o, scene)) return 2;
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
     app.add_option("--level", o.level, "difficulty: normal, hard, veryhard (not used yet)");
     app.add_option("--mode", o.mode, "game mode (not used yet)");
     app.add_option("--data-dir", o.dataDir, "persistent data folder (not used yet)");
-    app.add_option("--scene", o.scene, "scene to open instead of the default one");
+    app.add_option("--scene", o.scene, "scene to open (Demo, RenderShowcase, UiShowcase)");
     CLI11_PARSE(app, argc, argv);
     o.seedGiven = seedOpt->count() > 0;
     engine::Resources::SetContentRoot(GAME_CONTENT_DIR);

@@ -60,8 +60,8 @@ GameObject& Fill(const char* name, GameObject& parent, float margin = 0.0f) {
     return o;
 }
 
-Image& Paint(GameObject& o, const Color& c, const char* sprite = "") {
-    return o.AddComponent<Image>({.sprite = sprite, .color = c});
+ui::Image& Paint(GameObject& o, const Color& c, const char* sprite = "") {
+    return o.AddComponent<ui::Image>({.sprite = sprite, .color = c});
 }
 
 Text& Label(GameObject& o, const std::string& text, int size, TextAnchor align = TextAnchor::MiddleCenter,
@@ -108,13 +108,13 @@ public:
     Ref<Text> tapsLabel, volumeLabel, nameLabel, scrollLabel;
     Ref<Slider> volume;
     Ref<ScrollRect> scroll;
-    Ref<Image> cooldown, bar;
+    Ref<ui::Image> cooldown, bar;
     int taps = 0;
 
     void Update() override {
         float t = Time::unscaledTime();
-        if (Image* c = cooldown.Get()) c->SetFillAmount(Mathf::Repeat(t / 3.0f, 1.0f));
-        if (Image* b = bar.Get()) b->SetFillAmount(0.2f + 0.8f * Mathf::PingPong(t / 2.0f, 1.0f));
+        if (ui::Image* c = cooldown.Get()) c->SetFillAmount(Mathf::Repeat(t / 3.0f, 1.0f));
+        if (ui::Image* b = bar.Get()) b->SetFillAmount(0.2f + 0.8f * Mathf::PingPong(t / 2.0f, 1.0f));
         if (Text* l = volumeLabel.Get(); l && volume) {
             l->SetText("Volume <b>" + std::to_string(static_cast<int>(volume->value())) + "%</b>");
         }
@@ -193,7 +193,7 @@ void BuildUiShowcase(Scene&) {
     Paint(handle, Color::white, "circle");
     slider.fillRect = &RectOf(fill);
     slider.handleRect = &RectOf(handle);
-    slider.targetGraphic = handle.GetComponent<Image>();
+    slider.targetGraphic = handle.GetComponent<ui::Image>();
     slider.SetValueWithoutNotify(70);
     ctl.volume = &slider;
 
@@ -212,19 +212,19 @@ void BuildUiShowcase(Scene&) {
     GameObject& icons = AtTop("Icons", board, 0, 1010, {1000, 150});
     GameObject& cd = AtTop("Cooldown", icons, -420, 0, {150, 150});
     Paint(cd, Color(1, 1, 1, 0.15f), "circle");
-    Image& cdFill = Paint(Fill("Sweep", cd), Color(0.3f, 0.8f, 1.0f, 0.85f), "circle");
+    ui::Image& cdFill = Paint(Fill("Sweep", cd), Color(0.3f, 0.8f, 1.0f, 0.85f), "circle");
     cdFill.type = ImageType::Filled;
     cdFill.fillMethod = FillMethod::Radial360;
     cdFill.fillOrigin = 2;
     ctl.cooldown = &cdFill;
     GameObject& barBack = AtTop("Bar", icons, -60, 50, {420, 50});
     Paint(barBack, kPanel, "panel");
-    Image& barFill = Paint(Fill("Fill", barBack, 6), kGreen, "panel");
+    ui::Image& barFill = Paint(Fill("Fill", barBack, 6), kGreen, "panel");
     barFill.type = ImageType::Filled;
     barFill.fillMethod = FillMethod::Horizontal;
     ctl.bar = &barFill;
     Paint(AtTop("Chest", icons, 250, 0, {150, 150}), Color::white, "chest");
-    Image& grey = Paint(AtTop("ChestLocked", icons, 420, 0, {150, 150}), Color::white, "chest");
+    ui::Image& grey = Paint(AtTop("ChestLocked", icons, 420, 0, {150, 150}), Color::white, "chest");
     (void)grey;  // MATERIAL_PENDING
 
     // The quest list.

@@ -4,7 +4,7 @@
 
 #include "engine/math/Mathf.h"
 
-namespace engine {
+namespace engine::ui {
 
 Image::Image(const Def& d) {
     color = d.color;
@@ -20,9 +20,9 @@ Image::Image(const Image& o)
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? Mathf::Clamp01(amount) : 0.0f; }
 
-}  // namespace engine
+}  // namespace engine::ui
 
-namespace engine {
+namespace engine::ui {
 void Image::SetSprite(std::string_view) {}
 const std::string& Image::spriteName() const { static std::string n; return n; }
 void Image::SetSharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); }
@@ -30,4 +30,4 @@ Material& Image::material() { return *sharedMaterial_; }
 void Image::SetNativeSize() {}
 Vector2 Image::preferredSize() const { return rectTransform().rect().size(); }
 void Image::Paint(UiPaint&) {}
-}  // namespace engine
+}  // namespace engine::ui

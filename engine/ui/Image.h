@@ -16,6 +16,11 @@ class Sprite;
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
+}  // namespace engine::ui
+
+// In ui:: because engine::Image is the renderer's pixel picture.
+namespace engine::ui {
+
 class Image : public Graphic {
 public:
     struct Def {
@@ -63,4 +68,4 @@ private:
     bool ownsMaterial_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

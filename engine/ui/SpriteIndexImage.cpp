@@ -14,9 +14,9 @@ void SpriteIndexImage::SetIndex(int i) {
         return;
     }
     index_ = i;
-    Image* image = GetComponent<Image>();
+    ui::Image* image = GetComponent<ui::Image>();
     if (!image) {
-        LogWarningOnce("ui.spriteindex.image." + gameObject().Path(), "SpriteIndexImage on '{}' has no Image to show",
+        LogWarningOnce("ui.spriteindex.image." + gameObject().Path(), "SpriteIndexImage on '{}' has no ui::Image to show",
                        gameObject().Path());
         return;
     }

@@ -312,3 +312,46 @@ TEST_F(SequenceTest, DueCallsRunByDueTimeThenSchedulingOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Countdown : engine::CustomWait {
+    int left;
+    explicit Countdown(int n) : left(n) {}
+    bool keepWaiting() override { return --left > 0; }
+};
+
+struct FakeTask {
+    bool done = false;
+    bool Done() const { return done; }
+};
+
+TEST_F(SequenceTest, CustomTaskAndWaitListWaits) {
+    Countdown cd(3);
+    FakeTask task;
+    RoutineWaitList list;
+    std::vector<std::string> log;
+    host.StartCoroutine([](Countdown& c, std::vector<std::string>& l) -> Routine {
+        co_await WaitCustom(c);
+        l.push_back("custom " + std::to_string(Time::frameCount()));
+    }(cd, log));
+    host.StartCoroutine([](FakeTask& t, std::vector<std::string>& l) -> Routine {
+        co_await WaitForTask(t);
+        l.push_back("task " + std::to_string(Time::frameCount()));
+    }(task, log));
+    host.StartCoroutine([](RoutineWaitList& w, std::vector<std::string>& l) -> Routine {
+        co_await w.Wait();
+        l.push_back("list " + std::to_string(Time::frameCount()));
+    }(list, log));
+    host.onUpdate = [&](Host&) {
+        if (Time::frameCount() == 4) {
+            task.done = true;
+            list.ResumeAll();  // goes on at once, inside this Update
+            log.push_back("after ResumeAll");
+        }
+    };
+    rt.Step(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"custom 2", "list 4", "after ResumeAll", "task 5"}));
+}
+
+}  // namespace

@@ -56,7 +56,7 @@ TEST_F(ClickTest, DriverClickHonoursActivityInteractabilityAndCover) {
     EXPECT_EQ(clicks, 1);
     button->interactable = false;
     rt.Step();
-    EXPECT_EQ(button->GetComponent<Image>()->stateTint(), button->colors.disabledColor);
+    EXPECT_EQ(button->GetComponent<ui::Image>()->stateTint(), button->colors.disabledColor);
 }
 
 TEST_F(ClickTest, AListenerThatHidesItsButtonDoesNotStopTheOthers) {
@@ -87,7 +87,7 @@ TEST_F(ClickTest, AClickNeedsDownAndUpOnTheSameControl) {
 
     // A small wobble under the drag threshold still clicks; the label on top passes the tap down.
     GameObject& label = Panel("Label", button->gameObject(), {0, 0}, {100, 50});
-    label.GetComponent<Image>()->raycastTarget = false;
+    label.GetComponent<ui::Image>()->raycastTarget = false;
     Press(Screen({0, -300}));
     MoveTo(Screen({6, -296}));
     Lift(Screen({6, -296}));
@@ -139,7 +139,7 @@ TEST_F(ClickTest, TouchesAndTheMouseFromTheInputQueueReachTheUi) {
     rt.input().InjectMouseMove(at);
     rt.Step();
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject(0));
-    EXPECT_EQ(button->GetComponent<Image>()->stateTint(), button->colors.highlightedColor);
+    EXPECT_EQ(button->GetComponent<ui::Image>()->stateTint(), button->colors.highlightedColor);
     rt.input().InjectMouseDown(0, at);
     rt.Step();
     rt.input().InjectMouseUp(0, at);

@@ -37,7 +37,7 @@ public:
     }
     GameObject& Panel(const char* name, GameObject& parent, Vector2 pos, Vector2 size) {
         GameObject& o = Element(name, parent, pos, size);
-        o.AddComponent<Image>();
+        o.AddComponent<ui::Image>();
         return o;
     }
     Button& MakeButton(const char* name, GameObject& parent, Vector2 pos, Vector2 size = {200, 100}) {
