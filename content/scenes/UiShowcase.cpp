@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -32,6 +35,21 @@ const Color kRow = Color::FromRgba32(0x34466aff);
 const Color kGreen = Color::FromRgba32(0x3faf5aff);
 const Color kBlue = Color::FromRgba32(0x3d7bd9ff);
 const Color kField = Color::FromRgba32(0xe8ecf2ff);
+
+// White shapes to tint: the library's own panels and buttons carry their colours.
+void RegisterShowcaseSprites() {
+    if (!Sprites::Find("ui_rounded")) {
+        SpriteDef d;
+        d.name = "ui_rounded";
+        d.shape = SpriteShape::RoundedRect;
+        d.pixelSize = {200, 120};
+        d.fill = Color::white;
+        d.outline = Color(0, 0, 0, 0.35f);
+        d.outlineWidth = 3;
+        d.cornerRadius = 20;
+        Sprites::Register(d);
+    }
+}
 
 RectTransform& RectOf(GameObject& o) { return static_cast<RectTransform&>(o.transform()); }
 
@@ -72,7 +90,7 @@ Text& Label(GameObject& o, const std::string& text, int size, TextAnchor align =
 Button& MakeButton(const char* name, GameObject& parent, float x, float top, const std::string& caption,
                    const Color& c) {
     GameObject& o = AtTop(name, parent, x, top, {300, 120});
-    Paint(o, c, "button");
+    Paint(o, c, "ui_rounded");
     Button& b = o.AddComponent<Button>();
     Label(Fill("Label", o), caption, 44).bold = true;
     return b;
@@ -88,7 +106,7 @@ Toggle& MakeToggle(const char* name, GameObject& parent, float x, float top, con
     br.pivot = {0, 0.5f};
     br.sizeDelta = {70, 70};
     br.SetAnchoredPosition({0, 0});
-    t.targetGraphic = &Paint(box, kField, "panel");
+    t.targetGraphic = &Paint(box, kField, "ui_rounded");
     GameObject& check = Fill("Checkmark", box, 14);
     t.graphic = &Paint(check, kGreen, "square");
     GameObject& label = Node("Label", o);
@@ -126,6 +144,11 @@ public:
 };
 
 void BuildUiShowcase(Scene&) {
+    RegisterShowcaseSprites();
+    GameObject& camera = GameObject::Create("UICamera", {.layer = kUiLayer});
+    camera.transform().SetPosition({0, 0, -10});
+    camera.AddComponent<Camera>({.id = "ui", .fitWidth = 5.4f, .cullingMask = 1u << kUiLayer, .backgroundColor = kBackground});
+
     GameObject& canvasObj = GameObject::Create("Canvas", {.layer = kUiLayer, .rect = true});
     canvasObj.AddComponent<Canvas>();
     canvasObj.AddComponent<CanvasScaler>();
@@ -176,7 +199,7 @@ void BuildUiShowcase(Scene&) {
     GameObject& volumeLabel = AtTop("VolumeLabel", board, 0, 700, {1000, 60});
     ctl.volumeLabel = &Label(volumeLabel, "Volume", 40, TextAnchor::MiddleLeft);
     GameObject& sliderObj = AtTop("Volume", board, 0, 780, {1000, 40});
-    Paint(sliderObj, kPanel, "panel");
+    Paint(sliderObj, kPanel, "ui_rounded");
     auto& slider = sliderObj.AddComponent<Slider>();
     slider.minValue = 0;
     slider.maxValue = 100;
@@ -185,7 +208,7 @@ void BuildUiShowcase(Scene&) {
     RectOf(fill).anchorMin = {0, 0};
     RectOf(fill).anchorMax = {0.7f, 1};
     RectOf(fill).SetSizeDelta({0, 0});
-    Paint(fill, kGreen, "panel").raycastTarget = false;
+    Paint(fill, kGreen, "ui_rounded").raycastTarget = false;
     GameObject& handle = Node("Handle", sliderObj);
     RectOf(handle).anchorMin = {0.7f, 0};
     RectOf(handle).anchorMax = {0.7f, 1};
@@ -199,7 +222,7 @@ void BuildUiShowcase(Scene&) {
 
     // Input field.
     GameObject& fieldObj = AtTop("NameField", board, 0, 870, {1000, 110});
-    Paint(fieldObj, kField, "panel");
+    Paint(fieldObj, kField, "ui_rounded");
     auto& field = fieldObj.AddComponent<InputField>();
     field.characterLimit = 16;
     Text& placeholder = Label(Fill("Placeholder", fieldObj, 24), "Enter your name...", 42, TextAnchor::MiddleLeft,
@@ -218,20 +241,21 @@ void BuildUiShowcase(Scene&) {
     cdFill.fillOrigin = 2;
     ctl.cooldown = &cdFill;
     GameObject& barBack = AtTop("Bar", icons, -60, 50, {420, 50});
-    Paint(barBack, kPanel, "panel");
-    ui::Image& barFill = Paint(Fill("Fill", barBack, 6), kGreen, "panel");
+    Paint(barBack, kPanel, "ui_rounded");
+    ui::Image& barFill = Paint(Fill("Fill", barBack, 6), kGreen, "ui_rounded");
     barFill.type = ImageType::Filled;
     barFill.fillMethod = FillMethod::Horizontal;
     ctl.bar = &barFill;
     Paint(AtTop("Chest", icons, 250, 0, {150, 150}), Color::white, "chest");
     ui::Image& grey = Paint(AtTop("ChestLocked", icons, 420, 0, {150, 150}), Color::white, "chest");
-    (void)grey;  // MATERIAL_PENDING
+    grey.SetSharedMaterial(Material::Create("Sprite/Grey"));
+    grey.material().SetFloat("_EffectAmount", 1.0f);
 
     // The quest list.
     GameObject& listTitle = AtTop("ListTitle", board, 0, 1190, {1000, 60});
     ctl.scrollLabel = &Label(listTitle, "Quests", 44, TextAnchor::MiddleLeft);
     GameObject& view = AtTop("QuestList", board, 0, 1260, {1000, 620});
-    Paint(view, kPanel, "panel");
+    Paint(view, kPanel, "ui_rounded");
     view.AddComponent<RectMask2D>();
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.scrollSensitivity = 60.0f;
@@ -250,7 +274,7 @@ void BuildUiShowcase(Scene&) {
         std::string name = "Quest" + std::to_string(i);
         GameObject& row = Node(name.c_str(), content);
         RectOf(row).sizeDelta = {972, 110};
-        Paint(row, kRow, "panel");
+        Paint(row, kRow, "ui_rounded");
         GameObject& text = Fill("Label", row, 0);
         RectOf(text).SetSizeDelta({-260, 0});
         RectOf(text).SetAnchoredPosition({-110, 0});
@@ -262,7 +286,7 @@ void BuildUiShowcase(Scene&) {
         RectOf(go).pivot = {1, 0.5f};
         RectOf(go).sizeDelta = {180, 80};
         RectOf(go).SetAnchoredPosition({-16, 0});
-        Paint(go, kGreen, "button");
+        Paint(go, kGreen, "ui_rounded");
         Label(Fill("Label", go), "Go", 40).bold = true;
         Button& b = go.AddComponent<Button>();
         b.onClick.AddListener(ctl, [&ctl, i] {

@@ -2,12 +2,14 @@
 // The root of a piece of UI. A screen-space canvas hangs in front of its camera and is sized by
 // its CanvasScaler; a world-space canvas sits where its transform puts it. A canvas nested in
 // another draws as part of it unless it overrides sorting, in which case it sorts by its own order
-// among every canvas and sprite of its camera.
+// among every canvas and sprite of its camera: a canvas is a renderer in its camera's pass, so a
+// world sprite on the UI layer at order 6 draws over canvases of order 5 and below.
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/object/RectTransform.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -30,7 +32,9 @@ struct CanvasView {
     Vector3 forward() const { return cameraRotation * Vector3::forward; }
 };
 
-class Canvas : public Component {
+class Camera;
+
+class Canvas : public Renderer {
 public:
     struct Def {
         RenderMode renderMode = RenderMode::ScreenSpaceCamera;
@@ -41,12 +45,17 @@ public:
     };
     Canvas() = default;
     explicit Canvas(const Def& d)
-        : renderMode(d.renderMode), planeDistance(d.planeDistance), sortingOrder(d.sortingOrder),
-          overrideSorting(d.overrideSorting), pixelPerfect(d.pixelPerfect) {}
+        : renderMode(d.renderMode), planeDistance(d.planeDistance), overrideSorting(d.overrideSorting),
+          pixelPerfect(d.pixelPerfect) {
+        sortingOrder = d.sortingOrder;
+    }
 
     RenderMode renderMode = RenderMode::ScreenSpaceCamera;
+    // The camera a screen-space canvas hangs in front of (the "ui" camera when unset), or the one
+    // that sees a world-space canvas (the main camera when unset).
+    Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
-    int sortingOrder = 0;
+    // sortingOrder is the renderer's.
     bool overrideSorting = false;
     bool pixelPerfect = false;
 
@@ -66,6 +75,9 @@ public:
     // Puts a screen-space root canvas in front of its camera at the scaled size (nested and
     // world-space canvases stay where they are), then brings the rects below up to date.
     void Place();
+
+    // A root or overriding canvas draws its graphics; a nested one is drawn with its parent.
+    void Paint(RenderContext& context) override;
 
 protected:
     void OnAttached() override;

@@ -24,7 +24,7 @@ namespace engine::ui {
 class Image : public Graphic {
 public:
     struct Def {
-        std::string sprite;
+        std::string sprite{};
         Color color = Color::white;
         ImageType type = ImageType::Simple;
         bool raycastTarget = true;
@@ -44,8 +44,9 @@ public:
     // Clamped to [0, 1].
     void SetFillAmount(float amount);
 
-    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    // Sprites never unload, so the image may keep the pointer.
+    const Sprite* sprite() const { return sprite_; }
+    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
     // Looks the sprite up in the content's sprite library; an unknown name warns once and
     // draws the placeholder.
     void SetSprite(std::string_view name);
@@ -63,7 +64,7 @@ public:
 
 private:
     float fillAmount_ = 1.0f;
-    std::shared_ptr<const Sprite> sprite_;
+    const Sprite* sprite_ = nullptr;
     std::shared_ptr<Material> sharedMaterial_;
     bool ownsMaterial_ = false;
 };

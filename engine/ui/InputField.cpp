@@ -4,7 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/render/Fonts.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' &
 std::string InputField::Filter(std::string_view value) const {
     std::string out;
     int count = 0;
-    for (char32_t cp : ui::DecodeUtf8Text(value)) {
+    for (char32_t cp : DecodeUtf8(value)) {
         if (characterLimit > 0 && count >= characterLimit) break;
         if (cp < 0x20 || cp == 0x7f || cp == U'\uFFFD' || (cp >= 0x80 && cp < 0xa0)) continue;
         switch (contentType) {
@@ -110,7 +110,7 @@ void InputField::OnUiKey(UiKey key) {
     if (!focused_) return;
     switch (key) {
         case UiKey::Backspace: {
-            std::u32string cps = ui::DecodeUtf8Text(text_);
+            std::vector<char32_t> cps = DecodeUtf8(text_);
             if (cps.empty()) return;
             cps.pop_back();
             std::string s;

@@ -10,7 +10,7 @@ namespace engine {
 class SpriteIndexImage : public Component {
 public:
     struct Def {
-        std::vector<std::string> sprites;
+        std::vector<std::string> sprites{};
         int index = 0;
     };
     SpriteIndexImage() = default;

@@ -103,9 +103,3 @@ void Text::SetNativeSize() {
 }
 
 }  // namespace engine
-
-namespace engine {
-
-void Text::Paint(UiPaint& paint) { (void)paint; }
-
-}  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 class Text : public Graphic {
 public:
     struct Def {
-        std::string text;
+        std::string text{};
         int fontSize = 32;
         Color color = Color::white;
         TextAnchor alignment = TextAnchor::UpperLeft;
@@ -56,7 +56,7 @@ public:
 
 private:
     struct Cache {
-        std::string text;
+        std::string text{};
         bool rich = true;
         int fontSize = 0;
         bool bold = false, italic = false;

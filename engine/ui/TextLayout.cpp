@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Fonts.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine::ui {
@@ -61,7 +62,7 @@ std::vector<Item> BuildItems(const ParsedRichText& text, const TextLayoutSetting
             continue;
         }
         char32_t previous = 0;
-        for (char32_t cp : DecodeUtf8Text(span.text)) {
+        for (char32_t cp : DecodeUtf8(span.text)) {
             if (cp == U'\r') continue;
             if (cp == U'\n') {
                 items.push_back(Item{Item::Break, cp, static_cast<int>(s), 0.0f, lh, asc, 1.0f, false});
@@ -148,33 +149,6 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const RichStyle& ba
 }
 
 }  // namespace
-
-std::u32string DecodeUtf8Text(std::string_view s) {
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xe ? 2 : (c >> 3) == 0x1e ? 3 : -1;
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1fu) : extra == 2 ? (c & 0x0fu) : (c & 0x07u);
-        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            ok = (cc & 0xc0) == 0x80;
-            cp = (cp << 6) | (cc & 0x3fu);
-        }
-        ok = ok && cp >= kMin[extra] && cp <= 0x10ffff && !(cp >= 0xd800 && cp <= 0xdfff);
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
 
 TextLayoutResult LayoutText(const ParsedRichText& text, const RichStyle& base, const TextLayoutSettings& s) {
     TextLayoutResult out;

@@ -67,7 +67,4 @@ struct TextLayoutSettings {
 
 TextLayoutResult LayoutText(const ParsedRichText& text, const RichStyle& base, const TextLayoutSettings& settings);
 
-// Invalid bytes become U+FFFD, so text from outside never stops a label.
-std::u32string DecodeUtf8Text(std::string_view utf8);
-
 }  // namespace engine::ui

@@ -91,12 +91,5 @@ TEST_F(TextLayoutTest, IconsTakeTheirSpriteWidthAndUnknownOnesNone) {
     EXPECT_FLOAT_EQ(r.glyphs[2].pen.x, 32.0f);
 }
 
-TEST(Utf8Text, BadBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(DecodeUtf8Text("a\xc3\xa9z"), U"a\u00e9z");
-    EXPECT_EQ(DecodeUtf8Text("\xff" "a\xc3"), U"\uFFFDa\uFFFD");
-    EXPECT_EQ(DecodeUtf8Text("\xc0\xaf"), U"\uFFFD\uFFFD");  // overlong '/'
-    EXPECT_EQ(DecodeUtf8Text("\xf0\x9f\x98\x80"), U"\U0001F600");
-}
-
 }  // namespace
 }  // namespace engine::ui
