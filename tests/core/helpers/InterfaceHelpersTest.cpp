@@ -158,9 +158,11 @@ TEST_F(InterfaceHelpersTest, TheFrameRateLabelRefreshesOnceASecond) {
     GameObject& label = Element("Fps", *canvas, {0, 0}, {400, 100});
     label.AddComponent<Text>();
     label.AddComponent<FPS>();
+    rt.Step(61);
+    EXPECT_EQ(ui::TextOf("Canvas/Fps").raw, "FPS: 60f/s");
     rt.clock().SetRealStep(0.25);
     rt.Step(3);
-    EXPECT_EQ(ui::TextOf("Canvas/Fps").raw, "");
+    EXPECT_EQ(ui::TextOf("Canvas/Fps").raw, "FPS: 60f/s");
     rt.Step(1);
     EXPECT_EQ(ui::TextOf("Canvas/Fps").raw, "FPS: 4f/s");
     rt.clock().SetRealStep(0.125);
