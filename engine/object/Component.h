@@ -136,6 +136,8 @@ struct ComponentType {
     const char* name = "Component";
     Component* (*clone)(const Component&) = nullptr;
     uint8_t hooks = 0;
+    // PointerHandler hooks the type overrides (PointerHandler::Hook bits).
+    uint16_t pointerHooks = 0;
 
     template <typename T>
     static const ComponentType& Of();
