@@ -39,10 +39,10 @@ float CanvasScaler::ScaleFactorFor(const Vector2& screen) const {
 GroupState GroupStateOf(const GameObject& obj) {
     GroupState s;
     for (const Transform* t = &obj.transform(); t; t = t->parent()) {
-        std::vector<CanvasGroup*> groups;
-        t->gameObject().GetComponents(groups);
-        for (CanvasGroup* g : groups) {
-            if (!g->enabled()) continue;
+        const GameObject& o = t->gameObject();
+        for (int i = 0; i < o.componentCount(); ++i) {
+            auto* g = dynamic_cast<CanvasGroup*>(&o.GetComponentAt(i));
+            if (!g || !g->enabled()) continue;
             s.alpha *= Mathf::Clamp01(g->alpha);
             s.interactable = s.interactable && g->interactable;
             s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;

@@ -50,7 +50,9 @@ void Canvas::Paint(RenderContext& context) {
     for (Canvas* c = this; c; c = c->parentCanvas()) {
         if (!c->enabled()) return;
     }
-    std::vector<Graphic*> graphics;
+    // Scratch kept across passes, so drawing allocates nothing once warm.
+    static std::vector<Graphic*> graphics;
+    graphics.clear();
     ui::CollectGraphics(*this, graphics);
     Painter& painter = context.painter;
     DrawTarget& target = painter.target();

@@ -14,6 +14,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiPaint.h"
+#include "engine/ui/UiSprites.h"
 
 namespace engine::ui {
 
@@ -110,27 +111,10 @@ void Image::Paint(UiPaint& p) {
             painter.FillRect(area, shading.Shade(tint));
             return;
         }
-        const SpriteDef& def = sprite_->def();
-        float ppu = def.pixelsPerUnit > 0.0f ? def.pixelsPerUnit : 100.0f;
-        // One canvas unit is one sprite pixel; the sprite's local units are pixels / ppu.
-        Vector2 pivot(area.x + def.pivot.x * area.width, area.y + def.pivot.y * area.height);
-        painter.SetTransform(base * Affine2::Translate(pivot.x, pivot.y) * Affine2::Scale(ppu, ppu));
-        SpritePaint sp;
-        sp.tint = tint;
-        sp.shading = shading;
-        bool textured = sprite_->shape() == SpriteShape::Texture;
-        if (textured && type != ImageType::Sliced && type != ImageType::Tiled) {
-            Vector2 natural = sprite_->size();
-            Vector2 want = area.size() / ppu;
-            painter.SetTransform(painter.transform() * Affine2::Scale(natural.x > 0 ? want.x / natural.x : 1.0f,
-                                                                      natural.y > 0 ? want.y / natural.y : 1.0f));
-            sp.mode = SpriteDrawMode::Simple;
-        } else {
-            sp.mode = type == ImageType::Tiled ? SpriteDrawMode::Tiled : SpriteDrawMode::Sliced;
-            sp.size = area.size() / ppu;
-        }
-        PaintSprite(painter, *sprite_, sp);
-        painter.SetTransform(base);
+        SpriteDrawMode mode = type == ImageType::Sliced  ? SpriteDrawMode::Sliced
+                              : type == ImageType::Tiled ? SpriteDrawMode::Tiled
+                                                         : SpriteDrawMode::Simple;
+        ui::PaintSpriteInRect(painter, *sprite_, area, tint, shading, mode);
     };
 
     if (type != ImageType::Filled || fillAmount_ >= 1.0f) {

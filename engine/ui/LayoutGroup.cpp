@@ -127,6 +127,7 @@ int GridLayoutGroup::ColumnsFor(int cells) const {
         case Constraint::FixedRowCount: return std::max(1, (cells + n - 1) / n);
         case Constraint::Flexible: break;
     }
+    if (!dynamic_cast<const RectTransform*>(&transform())) return 1;
     float width = rect().rect().width - padding.left - padding.right;
     float step = cellSize.x + spacing.x;
     return step > 0.0f ? std::max(1, static_cast<int>(std::floor((width + spacing.x) / step))) : 1;

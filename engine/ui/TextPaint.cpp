@@ -10,6 +10,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPaint.h"
+#include "engine/ui/UiSprites.h"
 
 namespace engine {
 
@@ -58,17 +59,8 @@ void Text::Paint(UiPaint& p) {
     for (const ui::PlacedIcon& icon : lay.icons) {
         const Sprite* s = Sprites::Find(icon.sprite);
         if (!s) continue;
-        const SpriteDef& def = s->def();
-        float ppu = def.pixelsPerUnit > 0.0f ? def.pixelsPerUnit : 100.0f;
         Rect area(r.x + icon.rect.x, r.y + icon.rect.y, icon.rect.width, icon.rect.height);
-        Vector2 pivot(area.x + def.pivot.x * area.width, area.y + def.pivot.y * area.height);
-        painter.SetTransform(base * Affine2::Translate(pivot.x, pivot.y) * Affine2::Scale(ppu, ppu));
-        SpritePaint sp;
-        sp.tint = Color(1, 1, 1, icon.color.a) * tint;
-        sp.mode = SpriteDrawMode::Sliced;
-        sp.size = area.size() / ppu;
-        PaintSprite(painter, *s, sp);
-        painter.SetTransform(base);
+        ui::PaintSpriteInRect(painter, *s, area, Color(1, 1, 1, icon.color.a) * tint, ShadingInputs{});
     }
 }
 

@@ -112,7 +112,9 @@ void UiModule::Layout() {
         c->Place();
         LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
     }
-    for (Selectable* s : FindObjectsOfType<Selectable>()) s->RefreshTint();
+    selectables_.clear();
+    FindObjectsOfType(selectables_);
+    for (Selectable* s : selectables_) s->RefreshTint();
 }
 
 void UiModule::OnSceneUnloaded(const std::string&) {

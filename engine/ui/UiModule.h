@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Selectable;
+
 class UiModule : public RuntimeModule {
 public:
     int ModuleOrder() const override { return 200; }
@@ -57,6 +59,7 @@ private:
     bool mouseSeen_ = false;
     bool textInputOn_ = false;
     std::vector<PointerSample> samples_;
+    std::vector<Selectable*> selectables_;
 };
 
 }  // namespace engine

@@ -55,8 +55,9 @@ TEST_F(TextTest, AnUnknownInlineSpriteDrawsNothingAndWarnsOnce) {
     EXPECT_FLOAT_EQ(t.layout().glyphs[1].pen.x, 24);
     t.SetText("c<sprite name=NoSuchIcon>");
     t.layout();
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains("NoSuchIcon"));
+    int warnings = 0;
+    for (const LogRecord& r : log.records()) warnings += r.text.find("'NoSuchIcon'") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace
