@@ -9,6 +9,8 @@
 #include "core/helpers/ObjectActivate.h"
 #include "core/helpers/Quaternion2D.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/text/NumberText.h"
 
 using engine::Vector2;
@@ -112,6 +114,11 @@ Vector3 GameExtension::GetPositionAtDistance(const std::vector<Vector3>& points,
         walked += segment;
     }
     return points.back();
+}
+
+engine::Sprite* GameExtension::ToSprite(engine::Texture2D& texture) {
+    const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+    return engine::Sprite::Create(&texture, whole, Vector2(0.5f, 0.5f));
 }
 
 std::vector<engine::Transform*> GameExtension::GetChilds(const engine::Transform& transform) {

@@ -15,6 +15,8 @@
 namespace engine {
 class Component;
 class GameObject;
+class Sprite;
+class Texture2D;
 class Transform;
 }  // namespace engine
 
@@ -48,6 +50,8 @@ public:
     // toward the segment's end. The first point at 0 or less, the last past the end.
     static engine::Vector3 GetPositionAtDistance(const std::vector<engine::Vector3>& points, float distance);
 
+    // A sprite of the whole texture, pivot in the centre; the texture must live as long.
+    static engine::Sprite* ToSprite(engine::Texture2D& texture);
     static std::vector<engine::Transform*> GetChilds(const engine::Transform& transform);
     // The first letter of every word in capitals: "hello world. ok" -> "Hello World. Ok".
     static std::string SentenceCase(std::string_view text);
