@@ -16,10 +16,10 @@ enum class DamagerInfo : std::int32_t { none = 0, crit = 1, miss = 2 };
 class Damager {
 public:
     float damage = 0.0f;
-    engine::Ref<engine::Component> taker;
+    engine::Ref<engine::Component> taker{};
     DamagerInfo info = DamagerInfo::none;
     // Shown on the target; an empty ref shows nothing.
-    engine::TemplateRef effect;
+    engine::TemplateRef effect{};
 
     Damager Clone() const { return *this; }
 };
