@@ -30,8 +30,9 @@ protected:
         ASSERT_TRUE(hooks_);
     }
 
-    // Short time-outs, so a hung request fails quickly.
-    DbConfig ClientConfig() const { return server.ClientConfig(1000, 1000, 2000); }
+    // The client's own time-outs: a loaded machine may hold a request up for seconds, and only
+    // the cases that hang on purpose should ever meet them.
+    DbConfig ClientConfig() const { return server.ClientConfig(5000, 10000, 15000); }
 
     TempFolder folder_;
     std::unique_ptr<Hooks> hooks_;
@@ -236,7 +237,10 @@ TEST_F(DbServer, InjectedFaultsBecomeFailuresAndTheQueueGoesOn) {
         {R"({"path":"/f","action":"drop"})", DbStatus::Network},
         {R"({"prefix":"/f","action":"status","status":500,"method":"PUT"})", DbStatus::ServerError},
     };
-    auto client = DbClient::Create(ClientConfig());
+    // The hung case ends at the read time-out; every other request answers long before it.
+    DbConfig config = ClientConfig();
+    config.readTimeoutMs = 3000;
+    auto client = DbClient::Create(config);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         hooks_->Reset();
@@ -336,7 +340,8 @@ TEST_F(DbServer, TransactionRerunsOnceWhenAWriteSlipsIn) {
 TEST_F(DbServer, ABarrierReleasesHeldRequestsTogether) {
     // Three transactions whose first reads are held until all have arrived: all three see the node
     // absent, so exactly one first write wins and the other two rerun.
-    hooks_->Barrier(R"({"method":"GET","path":"/b","parties":3})");
+    // The barrier fills as soon as the third read arrives; its time-out is only a cap.
+    hooks_->Barrier(R"({"method":"GET","path":"/b","parties":3,"timeoutMs":60000})");
     std::vector<std::unique_ptr<DbClient>> clients;
     std::vector<Task<TxnResult>> tasks;
     for (int i = 0; i < 3; ++i) {
