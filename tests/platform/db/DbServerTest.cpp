@@ -2,6 +2,7 @@
 // and the faults a REST client must survive.
 #include "DbTestSupport.h"
 
+#include "platform/common/ClosedPort.h"
 #include "platform/db/RestProtocol.h"
 
 #include "engine/log/Log.h"
@@ -288,6 +289,8 @@ TEST_F(DbServer, DeadServersAndWrongTransportGiveNetwork) {
 }
 
 TEST_F(DbServer, BaseAddressesOutsideLoopbackNeedHttps) {
+    const platform::testing::ClosedPort closed;
+    const std::string port = std::to_string(closed.Port());
     struct Case {
         std::string url;
         bool usable;
@@ -301,9 +304,9 @@ TEST_F(DbServer, BaseAddressesOutsideLoopbackNeedHttps) {
         {"http://127.0.0.1:8470?x=1", false},
         {"https://127.0.0.1:99999", false},
         {"", false},
-        {"https://127.0.0.1:" + std::to_string(UnusedLoopbackPort()), true},
-        {"http://127.0.0.2:" + std::to_string(UnusedLoopbackPort()), true},
-        {"http://[::1]:" + std::to_string(UnusedLoopbackPort()), true},
+        {"https://127.0.0.1:" + port, true},
+        {"http://127.0.0.2:" + port, true},
+        {"http://[::1]:" + port, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -444,7 +447,7 @@ TEST(DbServerCommandLine, ExitCodesSayWhatWentWrong) {
     DbServerProcess server;
     std::string error;
     ASSERT_TRUE(server.Start({}, folder.Path() / "stderr.txt", error)) << error;
-    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_EQ(server.Stop(std::chrono::seconds(30)), 0);
 }
 
 TEST(RedactUrl, HidesCredentialParameters) {
