@@ -9,7 +9,10 @@
 #include <string>
 
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/UiShowcase.h"
+#include "content/scenes/RenderShowcase.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/DebugShapeDraw.h"
 #include "engine/backend/SdlVideo.h"
 #include "engine/input/AutoSteer.h"
@@ -18,6 +21,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StateHash.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/time/FrameClock.h"
 
 namespace {
@@ -33,15 +37,32 @@ struct Options {
     std::string level;
     std::string mode;
     std::string dataDir;
+    std::string scene = content::kDemoScene;
 };
 
-void RegisterContent() { content::RegisterDemoScene(); }
+void RegisterContent() {
+    content::RegisterDemoScene();
+    content::RegisterRenderShowcase();
+    content::RegisterUiShowcaseScene();
+}
+
+// The scene to open: the one asked for, else the demo. An unknown name is refused with the list.
+bool PickScene(const Options& o, std::string& scene) {
+    scene = o.scene;
+    if (engine::SceneRegistry::Contains(scene)) return true;
+    std::string names;
+    for (const std::string& n : engine::SceneRegistry::Names()) names += (names.empty() ? "" : ", ") + n;
+    engine::LogError("no scene named '{}'; scenes: {}", scene, names);
+    return false;
+}
 
 int RunHeadless(const Options& o) {
     engine::Runtime rt({.headless = true, .seed = o.seed, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
     RegisterContent();
     if (o.autoplay) rt.input().AddSource(std::make_unique<engine::AutoSteer>(rt.screenSize(), o.seed));
-    rt.LoadSceneNow(content::kDemoScene);
+    std::string scene;
+    if (!PickScene(o, scene)) return 2;
+    rt.LoadSceneNow(scene);
     int frames = o.frames > 0 ? o.frames : (o.seconds > 0.0 ? static_cast<int>(o.seconds * 60.0 + 0.5) : 600);
     // The wall clock only measures the cost of a frame; the simulation never sees it.
     auto begin = std::chrono::steady_clock::now();
@@ -64,8 +85,11 @@ int RunWindow(const Options& o) {
     rt.input().touchSupported = video->touchDevicePresent();
     rt.SetVideo(std::move(video));
     rt.AddModule(std::make_unique<engine::DebugShapeDraw>());
+    engine::AudioSystem::Get().OpenDevice();
     RegisterContent();
-    rt.LoadSceneNow(content::kDemoScene);
+    std::string scene;
+    if (!PickScene(o, scene)) return 2;
+    rt.LoadSceneNow(scene);
 
     const double target = 1.0 / 60.0;
     uint64_t freq = SDL_GetPerformanceFrequency();
@@ -101,6 +125,7 @@ int main(int argc, char** argv) {
     app.add_option("--level", o.level, "difficulty: normal, hard, veryhard (not used yet)");
     app.add_option("--mode", o.mode, "game mode (not used yet)");
     app.add_option("--data-dir", o.dataDir, "persistent data folder (not used yet)");
+    app.add_option("--scene", o.scene, "scene to open (Demo, RenderShowcase, UiShowcase)");
     CLI11_PARSE(app, argc, argv);
     o.seedGiven = seedOpt->count() > 0;
     engine::Resources::SetContentRoot(GAME_CONTENT_DIR);

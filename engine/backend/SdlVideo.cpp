@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/render/SdlTarget.h"
 
 namespace engine {
 namespace {
@@ -59,11 +60,13 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const SdlVideoDef& def) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(v->renderer_, SDL_BLENDMODE_BLEND);
+    v->target_ = std::make_unique<SdlTarget>(v->renderer_);
     v->Layout();
     return v;
 }
 
 SdlVideo::~SdlVideo() {
+    target_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -84,7 +87,10 @@ void SdlVideo::Layout() {
     scale_ = 1.0f;
     offsetX_ = (w - cw) / 2;
     offsetY_ = (h - ch) / 2;
+    if (target_) target_->SetRegion(offsetX_, offsetY_, cw, ch);
 }
+
+DrawTarget* SdlVideo::drawTarget() { return target_.get(); }
 
 Vector2 SdlVideo::FromWindow(float x, float y) const {
     // Mouse coordinates are in window points; the renderer may have more pixels (high DPI).

@@ -11,6 +11,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class SdlTarget;
+
 struct SdlVideoDef {
     std::string title = "Game";
     int width = 540;
@@ -25,6 +27,7 @@ public:
     ~SdlVideo() override;
 
     bool IsWindow() const override { return true; }
+    DrawTarget* drawTarget() override;
     Vector2Int size() const override { return column_; }
 
     void BeginFrame(const Color& clear) override;
@@ -48,6 +51,7 @@ private:
     Vector2 FromWindow(float x, float y) const;
     void Triangles(const std::vector<Vector2>& fan, const Color& c);
 
+    std::unique_ptr<SdlTarget> target_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Vector2Int column_{540, 960};

@@ -12,9 +12,14 @@
 
 namespace engine {
 
+class DrawTarget;
+
 class VideoBackend {
 public:
     virtual ~VideoBackend() = default;
+
+    // The surface the camera passes paint into, in column pixels; null draws nothing.
+    virtual DrawTarget* drawTarget() { return nullptr; }
 
     virtual bool IsWindow() const { return false; }
     // The game column in pixels.

@@ -72,6 +72,8 @@ public:
     // On an active object this runs OnEnable or OnDisable before it returns.
     void SetEnabled(bool on);
     bool IsLive() const { return live_; }
+    // Whether this is a Behaviour, for engine code that walks an object's components per event.
+    bool isBehaviour() const { return isBehaviour_; }
     // Declaration order for scene objects, creation order otherwise.
     uint64_t creationIndex() const { return creationIndex_; }
     const ComponentType& type() const { return *type_; }
@@ -134,6 +136,8 @@ struct ComponentType {
     const char* name = "Component";
     Component* (*clone)(const Component&) = nullptr;
     uint8_t hooks = 0;
+    // PointerHandler hooks the type overrides (PointerHandler::Hook bits).
+    uint16_t pointerHooks = 0;
 
     template <typename T>
     static const ComponentType& Of();

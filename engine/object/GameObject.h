@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
+#include "engine/object/PointerHandler.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
@@ -180,7 +181,8 @@ const ComponentType& ComponentType::Of() {
         detail::TypeName(typeid(T)), &detail::CloneComponent<T>,
         static_cast<uint8_t>((detail::OverridesFixedUpdate<T>() ? kFixedUpdate : 0) |
                              (detail::OverridesUpdate<T>() ? kUpdate : 0) |
-                             (detail::OverridesLateUpdate<T>() ? kLateUpdate : 0))};
+                             (detail::OverridesLateUpdate<T>() ? kLateUpdate : 0)),
+        detail::PointerHookMask<T>()};
     return type;
 }
 

@@ -2,8 +2,14 @@
 // A Transform for UI elements: a rectangle placed by anchors and pivot inside its parent's
 // rectangle. The layout math (rect, GetWorldCorners, anchored placement) belongs to the UI module,
 // which reads and writes these fields; writes here mark the pose changed like any pose write.
+//
+// The local position follows from the anchored fields: the anchors mark a box in the parent's
+// rect, the pivot picks a point of it, and anchoredPosition offsets from there. Code that moves a
+// UI element through its plain pose (a tween, SetPosition, a reparent that keeps the world pose)
+// is heard at the next SyncPlacement, which then re-derives anchoredPosition instead.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -24,12 +30,34 @@ public:
     void SetAnchorMin(const Vector2& v) { anchorMin = v; RectWritten(); }
     void SetAnchorMax(const Vector2& v) { anchorMax = v; RectWritten(); }
     void SetPivot(const Vector2& v) { pivot = v; RectWritten(); }
-    void SetAnchoredPosition(const Vector2& v) { anchoredPosition = v; RectWritten(); }
+    void SetAnchoredPosition(const Vector2& v) { anchoredPosition = v; anchoredWins_ = true; RectWritten(); }
     void SetSizeDelta(const Vector2& v) { sizeDelta = v; RectWritten(); }
 
+    // In local units, the pivot at the origin.
+    Rect rect() const;
+    // World corners: bottom-left, top-left, top-right, bottom-right. Brings the placement of this
+    // element and its ancestors up to date first.
+    void GetWorldCorners(Vector3 (&corners)[4]);
+    // Sets the size along one axis (0 = x, 1 = y) whatever the anchors span.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // Agrees the local position with the anchored fields (see the top of this file) for this
+    // element, then for its RectTransform descendants. Parents first: a child's anchors read its
+    // parent's rect.
+    void SyncPlacement();
+    // The same for the chain from the top RectTransform ancestor down to this one, children not.
+    void SyncPlacementUpward();
+
 private:
-    void RectWritten() { ++rectStamp_; hasChanged = true; }
+    void RectWritten();
+    void SyncSelf();
+    Vector2 AnchorReference() const;
+
     uint64_t rectStamp_ = 0;
+    // What the last sync left, to tell a pose write from an anchored-field write.
+    Vector2 syncedLocal_;
+    Vector2 syncedAnchored_;
+    bool anchoredWins_ = false;
 };
 
 }  // namespace engine

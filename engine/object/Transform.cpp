@@ -15,6 +15,8 @@ uint64_t NextPoseStamp() {
     return ++stamp;
 }
 
+Transform::PoseWatcher poseWatcher = nullptr;
+
 }  // namespace
 
 Transform::Transform(const Transform& o)
@@ -26,12 +28,16 @@ Transform::Transform(const Transform& o)
     isTransform_ = true;
 }
 
+void Transform::SetPoseWatcher(PoseWatcher watcher) { poseWatcher = watcher; }
+
 void Transform::PoseWritten() {
     // A dirty transform's subtree is already dirty (cleaning goes top-down), so the walk can stop
     // there; a child that code has since marked unchanged still needs its flag set again.
     worldDirty_ = true;
     hasChanged = true;
     poseStamp_ = NextPoseStamp();
+    // A child skipped below became dirty through this walk earlier, which told its watcher then.
+    if (poseWatched_ && poseWatcher) poseWatcher(*this);
     for (Transform* c : children_) {
         if (c->worldDirty_ && c->hasChanged) {
             c->poseStamp_ = NextPoseStamp();

@@ -92,6 +92,14 @@ public:
     uint64_t PoseStamp() const;
     bool hasChanged = true;
 
+    // An engine module that mirrors poses (physics bodies) watches the transforms they come from:
+    // every write that reaches a watched transform (its own, an ancestor's, a reparenting) calls
+    // the watcher, so the module syncs only what moved. Copies start unwatched.
+    using PoseWatcher = void (*)(Transform&);
+    static void SetPoseWatcher(PoseWatcher watcher);
+    void SetPoseWatched(bool watched) { poseWatched_ = watched; }
+    bool poseWatched() const { return poseWatched_; }
+
 private:
     friend class GameObject;
     friend class Lifecycle;
@@ -111,6 +119,7 @@ private:
     mutable Quaternion worldRotation_{};
     mutable bool worldDirty_ = true;
     uint64_t poseStamp_ = 0;
+    bool poseWatched_ = false;
 };
 
 }  // namespace engine

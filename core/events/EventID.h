@@ -1,0 +1,47 @@
+#pragma once
+// The events of the bus. The numbers are fixed (listeners in scenes name them); 14 is reserved.
+#include <cstdint>
+
+enum class EventID : std::int32_t {
+    None = 0,
+    TalentChanged = 1,
+    SpeedGameChanged = 2,
+    GraphicChanged = 3,
+    HeroUnlocked = 4,
+    HeroLevelChanged = 5,
+    HeroUsedChanged = 6,
+    GoldChanged = 7,
+    GemChanged = 8,
+    HeroLevelSkillChanged = 9,
+    PlayerChanged = 10,
+    AdsChanged = 11,
+    UIGamePlayAnchorChanged = 12,
+    TimeTargetDailyGiftChanged = 13,
+    QuestItemChanged = 15,
+    HeroShowingChanged = 16,
+    ActivateBoardChanged = 17,
+    DroneUnlocked = 18,
+    DroneLevelChanged = 19,
+    DroneUsedChanged = 20,
+    CountPopBoardChanged = 21,
+    ServiceChanged = 22,
+    NationalChanged = 23,
+    VehicleLevelChanged = 24,
+    EquipmentChanged = 25,
+    ListEquipmentChanged = 26,
+    EquipmentMergeChanged = 27,
+    ZoneRewardClaimed = 28,
+    TimeGetAdsChestNormal = 29,
+    OwGemShopItemChanged = 30,
+    IndexAdsRewardChanged = 31,
+    HeroesTeamChanged = 32,
+    LevelGeneralUpgrade = 33,
+    NodeGeneralUpgrade = 34,
+    AncientCoinChanged = 35,
+    LevelSpecialUpgrade = 36,
+    HeroDisableCastSkill = 37,
+    BossNew3CastSkill = 38,
+    RaphenDie = 39,
+};
+
+inline constexpr int kEventIDCount = 40;

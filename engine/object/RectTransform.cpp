@@ -1,0 +1,81 @@
+#include "engine/object/RectTransform.h"
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+const RectTransform* ParentRect(const Transform& t) { return dynamic_cast<const RectTransform*>(t.parent()); }
+
+}  // namespace
+
+Rect RectTransform::rect() const {
+    Vector2 parentSize;
+    if (const RectTransform* p = ParentRect(*this)) parentSize = p->rect().size();
+    Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect parent;
+    if (const RectTransform* p = ParentRect(*this)) parent = p->rect();
+    Vector2 lo = parent.min() + parent.size() * anchorMin;
+    Vector2 hi = parent.min() + parent.size() * anchorMax;
+    // The pivot's point of the anchor box, less the pivot's share of sizeDelta.
+    return lo + (hi - lo) * pivot;
+}
+
+void RectTransform::SyncSelf() {
+    Vector2 ref = AnchorReference();
+    Vector3 local = localPosition();
+    Vector2 current(local.x, local.y);
+    if (!anchoredWins_ && !current.Exactly(syncedLocal_) && anchoredPosition.Exactly(syncedAnchored_)) {
+        anchoredPosition = current - ref;
+    } else {
+        Vector2 want = ref + anchoredPosition;
+        if (!want.Exactly(current)) SetLocalPosition(Vector3(want.x, want.y, local.z));
+    }
+    syncedLocal_ = Vector2(localPosition().x, localPosition().y);
+    syncedAnchored_ = anchoredPosition;
+    anchoredWins_ = false;
+}
+
+void RectTransform::SyncPlacement() {
+    SyncSelf();
+    for (Transform* c : children()) {
+        if (auto* r = dynamic_cast<RectTransform*>(c)) r->SyncPlacement();
+    }
+}
+
+void RectTransform::SyncPlacementUpward() {
+    if (auto* p = dynamic_cast<RectTransform*>(parent())) p->SyncPlacementUpward();
+    SyncSelf();
+}
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) {
+    SyncPlacementUpward();
+    Rect r = rect();
+    corners[0] = TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f));
+    corners[1] = TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f));
+    corners[2] = TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f));
+    corners[3] = TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    Vector2 parentSize;
+    if (const RectTransform* p = ParentRect(*this)) parentSize = p->rect().size();
+    int a = axis == 0 ? 0 : 1;
+    sizeDelta[a] = size - parentSize[a] * (anchorMax[a] - anchorMin[a]);
+    RectWritten();
+}
+
+void RectTransform::RectWritten() {
+    ++rectStamp_;
+    hasChanged = true;
+    // Setter writes apply at once, so a position read right after one is already right.
+    if (auto* p = dynamic_cast<RectTransform*>(parent())) p->SyncPlacementUpward();
+    SyncPlacement();
+}
+
+}  // namespace engine

@@ -1,0 +1,899 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ConvexDecomposition.h"
+#include "engine/physics/CoreGeometry.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+bool Finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+
+// The collider's local frame seen from a body at (p, angle): R^T (M x + t - p).
+Affine2D RelativeFrame(const b2Vec2& p, float angle, const Affine2D& world) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    Affine2D r;
+    r.a = c * world.a + s * world.b;
+    r.b = -s * world.a + c * world.b;
+    r.c = c * world.c + s * world.d;
+    r.d = -s * world.c + c * world.d;
+    const float dx = world.tx - p.x, dy = world.ty - p.y;
+    r.tx = c * dx + s * dy;
+    r.ty = -s * dx + c * dy;
+    return r;
+}
+
+// Frames within float noise of each other place the fixtures alike; rebuilding for less would
+// throw away Box2D's warm-started contacts for nothing.
+bool SameFrame(const Affine2D& x, const Affine2D& y) {
+    const float span = 1.0f + std::max({std::fabs(x.tx), std::fabs(x.ty), std::fabs(y.tx), std::fabs(y.ty)});
+    return x.Near(y, 1e-5f * span);
+}
+
+void SortById(std::vector<Collider2D*>& out) {
+    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+}  // namespace
+
+// ---- module ----
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)), filter_(*this) {
+    world_.SetAllowSleeping(false);
+    world_.SetContactFilter(&filter_);
+    SetLayerTable(ContentLayerTable());
+    previousWatching_ = watching_;
+    watching_ = this;
+    Transform::SetPoseWatcher(&PhysicsWorld::PoseWritten);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Objects are torn down before modules; anything still registered only loses its pointers
+    // into the world that is about to go.
+    for (const ColliderSlot& slot : slots_) *slot.collider->state_ = Collider2D::State{};
+    for (Rigidbody2D* rb : bodies_) *rb->state_ = Rigidbody2D::State{};
+    if (watching_ == this) watching_ = previousWatching_;
+}
+
+const PhysicsLayerTable& PhysicsWorld::ContentLayerTable() {
+    if (Resources::Contains<PhysicsLayerTable>(kLayerTableName)) return *Resources::Load<PhysicsLayerTable>(kLayerTableName);
+    // Read once per process and kept as a resource, so every later world (and content code
+    // that wants the names) finds it by name.
+    PhysicsLayerTable table;
+    if (std::optional<std::string> text = Resources::ReadContentFile(kLayerTableFile)) {
+        if (auto parsed = PhysicsLayerTable::FromJson(*text, kLayerTableFile)) {
+            table = *parsed;
+        } else {
+            LogError("physics layers: '{}' unusable; only the 'Default' layer exists", kLayerTableFile);
+        }
+    } else {
+        LogError("physics layers: no '{}'; only the 'Default' layer exists", kLayerTableFile);
+    }
+    return Resources::Add<PhysicsLayerTable>(kLayerTableName, std::move(table));
+}
+
+// ---- sync lists ----
+
+void PhysicsWorld::PoseWritten(Transform& t) {
+    PhysicsWorld* world = watching_;
+    if (!world || world->writingBack_) return;
+    const GameObject& o = t.gameObject();
+    for (int i = 0; i < o.componentCount(); ++i) {
+        Component& c = o.GetComponentAt(i);
+        if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
+            if (collider->state_->world == world) world->QueueCollider(*collider);
+        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&c)) {
+            if (rb->state_->world == world) world->QueueBody(*rb);
+        }
+    }
+}
+
+void PhysicsWorld::QueueCollider(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    if (st.queued || !c.InWorld()) return;
+    st.queued = true;
+    pendingColliders_.push_back(c.handle());
+}
+
+void PhysicsWorld::QueueBody(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    if (st.queued || st.index < 0) return;
+    st.queued = true;
+    pendingBodies_.push_back(rb.handle());
+}
+
+void PhysicsWorld::MarkMassDirty(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    if (st.massDirty) return;
+    st.massDirty = true;
+    pendingMass_.push_back(rb.handle());
+}
+
+void PhysicsWorld::UpdateWatch(Transform& t) {
+    const GameObject& o = t.gameObject();
+    bool watched = false;
+    for (int i = 0; i < o.componentCount() && !watched; ++i) {
+        Component& c = o.GetComponentAt(i);
+        if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
+            watched = collider->InWorld();
+        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&c)) {
+            watched = rb->state_->index >= 0;
+        }
+    }
+    t.SetPoseWatched(watched);
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (Runtime* rt = Runtime::Current()) return rt->Module<PhysicsWorld>();
+    LogErrorOnce("PhysicsWorld.noRuntime", "physics used with no Runtime running; a detached world is used");
+    static PhysicsWorld detached;
+    return detached;
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    Runtime* rt = Runtime::Current();
+    return rt ? &rt->Module<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::FixedStep(float h) {
+    if (!(h > 0.0f)) return;
+    Sync();
+    for (Rigidbody2D* rb : bodies_) BeforeStep(*rb, h);
+    stepping_ = true;
+    world_.Step(h, kVelocityIterations, kPositionIterations);
+    stepping_ = false;
+    for (Rigidbody2D* rb : bodies_) AfterStep(*rb);
+    // The transforms written here come from the bodies; nothing to push back at the next sync.
+    writingBack_ = true;
+    for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
+    writingBack_ = false;
+    contacts_.Update(*this);
+    contacts_.Deliver();
+}
+
+void PhysicsWorld::OnSceneUnloaded(const std::string&) {
+    // Each scene starts from the authored matrix, so a pair a stage ignored for a while does not
+    // stay ignored in the menu.
+    live_ = layers_;
+    RefilterAll();
+}
+
+// ---- layers ----
+
+void PhysicsWorld::SetLayerTable(const PhysicsLayerTable& table) {
+    layers_ = table;
+    live_ = table;
+    RefilterAll();
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const { return live_.Collides(a, b); }
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (!IsValidLayer(a) || !IsValidLayer(b)) return;
+    if (LayersCollide(a, b) == collide) return;
+    live_.SetCollides(a, b, collide);
+    for (const ColliderSlot& slot : slots_) {
+        const int layer = slot.collider->gameObject().layer();
+        if (layer == a || layer == b) Refilter(*slot.collider);
+    }
+}
+
+void PhysicsWorld::Refilter(Collider2D& c) {
+    for (b2Fixture* f : c.state_->fixtures) f->Refilter();
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (const ColliderSlot& slot : slots_) Refilter(*slot.collider);
+}
+
+bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    const Collider2D* a = world_.ColliderOf(fa);
+    const Collider2D* b = world_.ColliderOf(fb);
+    if (!a || !b || a == b) return false;
+    if (!Participates(*a) || !Participates(*b)) return false;
+    return world_.LayersCollide(a->gameObject().layer(), b->gameObject().layer());
+}
+
+// ---- pose helpers ----
+
+b2BodyType PhysicsWorld::BodyTypeOf(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+    }
+    return b2_dynamicBody;
+}
+
+Affine2D PhysicsWorld::WorldFrame(const Transform& t) {
+    const Matrix4x4& m = t.localToWorldMatrix();
+    Affine2D f;
+    f.a = m.at(0, 0);
+    f.b = m.at(1, 0);
+    f.c = m.at(0, 1);
+    f.d = m.at(1, 1);
+    f.tx = m.at(0, 3);
+    f.ty = m.at(1, 3);
+    return f;
+}
+
+float PhysicsWorld::PlaneAngle(const Transform& t) {
+    const Vector3 right = t.rotation() * Vector3::right;
+    return std::atan2(right.y, right.x);
+}
+
+void PhysicsWorld::TurnTo(Transform& t, float from, float to) {
+    const Quaternion q = t.rotation();
+    if (std::fabs(q.x) < 1e-6f && std::fabs(q.y) < 1e-6f) {
+        t.SetRotation(Quaternion::Euler(0.0f, 0.0f, to * Mathf::Rad2Deg));
+        return;
+    }
+    // Tilted or mirrored: turn about the world z axis, which is what the body does on the plane.
+    t.SetRotation(Quaternion::Normalize(Quaternion::AngleAxis((to - from) * Mathf::Rad2Deg, Vector3::forward) * q));
+}
+
+// ---- colliders ----
+
+bool PhysicsWorld::Passes(const Collider2D& c, const ContactFilter2D& filter) {
+    if (!Participates(c)) return false;
+    if (filter.useLayerMask && !LayerMask::Contains(filter.layerMask, c.gameObject().layer())) return false;
+    return filter.useTriggers || !c.isTrigger_;
+}
+
+void PhysicsWorld::ColliderLiveChanged(Collider2D& c, bool live) {
+    if (live && !c.InWorld()) Register(c);
+    if (!live && c.InWorld()) Unregister(c);
+}
+
+void PhysicsWorld::ColliderRemoved(Collider2D& c) {
+    if (c.InWorld()) Unregister(c);
+}
+
+void PhysicsWorld::ColliderKindChanged(Collider2D& c) {
+    if (!c.InWorld()) return;
+    // The old pairs end silently and the new kind enters afresh.
+    BumpSession(c);
+    for (b2Fixture* f : c.state_->fixtures) f->SetSensor(c.isTrigger_);
+    if (c.state_->body) MarkMassDirty(*c.state_->body);
+}
+
+void PhysicsWorld::ColliderLayerChanged(Collider2D& c) {
+    if (c.InWorld()) Refilter(c);
+}
+
+void PhysicsWorld::Register(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    st.world = this;
+    st.index = static_cast<int>(slots_.size());
+    ++st.session;
+    slots_.push_back({&c, c.id(), c.handle(), st.session});
+    st.dirty = true;
+    QueueCollider(c);
+    c.transform().SetPoseWatched(true);
+}
+
+void PhysicsWorld::Unregister(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    Detach(c);
+    const int i = st.index;
+    slots_[static_cast<size_t>(i)] = slots_.back();
+    slots_.pop_back();
+    if (static_cast<size_t>(i) < slots_.size()) {
+        Collider2D& moved = *slots_[static_cast<size_t>(i)].collider;
+        moved.state_->index = i;
+        for (b2Fixture* f : moved.state_->fixtures) f->GetUserData().pointer = static_cast<uintptr_t>(i) + 1;
+    }
+    st.index = -1;
+    st.world = nullptr;
+    UpdateWatch(c.transform());
+}
+
+void PhysicsWorld::BumpSession(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    ++st.session;
+    if (st.index >= 0) slots_[static_cast<size_t>(st.index)].session = st.session;
+}
+
+void PhysicsWorld::DestroyFixtures(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    for (b2Fixture* f : st.fixtures) f->GetBody()->DestroyFixture(f);
+    st.fixtures.clear();
+    if (st.body) MarkMassDirty(*st.body);
+}
+
+void PhysicsWorld::Detach(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    DestroyFixtures(c);
+    if (st.ownBody) {
+        world_.DestroyBody(st.ownBody);
+        st.ownBody = nullptr;
+    }
+    if (st.body) {
+        std::erase(st.body->state_->colliders, &c);
+        MarkMassDirty(*st.body);
+        st.body = nullptr;
+    }
+}
+
+Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        for (int i = 0; i < o.componentCount(); ++i) {
+            auto* rb = dynamic_cast<Rigidbody2D*>(&o.GetComponentAt(i));
+            if (rb && rb->state_->body) return rb;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+    Collider2D::State& st = *c.state_;
+    const Transform& t = c.transform();
+    const std::uint64_t stamp = t.PoseStamp();
+    if (!st.dirty && stamp == st.poseStamp) return;
+    st.poseStamp = stamp;
+    bool rebuild = st.dirty;
+    st.dirty = false;
+
+    Rigidbody2D* target = FindBody(c);
+    if (target != st.body || (!target && !st.ownBody)) {
+        Detach(c);
+        if (target) {
+            st.body = target;
+            target->state_->colliders.push_back(&c);
+        }
+        rebuild = true;
+    }
+
+    const Transform& frameOf = target ? target->transform() : t;
+    const Vector3 p3 = frameOf.position();
+    const float angle = PlaneAngle(frameOf);
+    if (!Finite(p3.x, p3.y) || !std::isfinite(angle)) {
+        LogWarningOnce("physics.pose." + c.gameObject().Path(), "'{}' has a position that is not a number; its collider stays where it was",
+                       c.gameObject().Path());
+        return;
+    }
+    const b2Vec2 p(p3.x, p3.y);
+
+    b2Body* body = nullptr;
+    if (target) {
+        body = target->state_->body;
+    } else {
+        if (!st.ownBody) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = p;
+            def.angle = angle;
+            st.ownBody = world_.CreateBody(&def);
+        } else if (st.ownBody->GetPosition() != p || st.ownBody->GetAngle() != angle) {
+            st.ownBody->SetTransform(p, angle);
+        }
+        body = st.ownBody;
+    }
+
+    const Affine2D frame = RelativeFrame(p, angle, WorldFrame(t));
+    const Vector2 scale(t.lossyScale());
+    if (!rebuild && (!SameFrame(frame, st.builtFrame) || !scale.Exactly(st.builtScale))) rebuild = true;
+    if (rebuild) BuildFixtures(c, *body, frame, scale);
+}
+
+void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& frame, const Vector2& scale) {
+    Collider2D::State& st = *c.state_;
+    DestroyFixtures(c);
+    pieces_.clear();
+    c.EmitPieces(frame, scale, pieces_);
+    for (const ShapePiece& piece : pieces_) {
+        b2FixtureDef def;
+        def.density = 0.0f;  // mass is set per body, from Rigidbody2D::mass
+        def.isSensor = c.isTrigger_;
+        def.userData.pointer = static_cast<uintptr_t>(st.index) + 1;
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2EdgeShape edge;
+        bool finite = true;
+        for (int i = 0; i < piece.count; ++i) finite = finite && Finite(piece.v[i].x, piece.v[i].y);
+        if (!finite) continue;
+        switch (piece.kind) {
+            case ShapePiece::Kind::Circle:
+                if (!std::isfinite(piece.radius)) continue;
+                circle.m_p = piece.v[0];
+                circle.m_radius = piece.radius;
+                def.shape = &circle;
+                break;
+            case ShapePiece::Kind::Polygon:
+                // A box or piece scaled flat holds no area; Box2D would assert on it.
+                if (!IsSolidPolygon(piece.v, piece.count)) continue;
+                polygon.Set(piece.v, piece.count);
+                def.shape = &polygon;
+                break;
+            case ShapePiece::Kind::Segment:
+                if (b2DistanceSquared(piece.v[0], piece.v[1]) < b2_linearSlop * b2_linearSlop) continue;
+                edge.SetTwoSided(piece.v[0], piece.v[1]);
+                def.shape = &edge;
+                break;
+        }
+        st.fixtures.push_back(body.CreateFixture(&def));
+    }
+    st.builtFrame = frame;
+    st.builtScale = scale;
+    if (st.body) MarkMassDirty(*st.body);
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::BodyLiveChanged(Rigidbody2D& rb, bool live) {
+    Rigidbody2D::State& st = *rb.state_;
+    if (live && st.index < 0) {
+        st.world = this;
+        CreateBody(rb);
+        st.index = static_cast<int>(bodies_.size());
+        bodies_.push_back(&rb);
+        rb.transform().SetPoseWatched(true);
+        ReattachSubtree(rb);
+    } else if (!live && st.index >= 0) {
+        BodyRemoved(rb);
+    }
+}
+
+void PhysicsWorld::BodyRemoved(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    if (st.index < 0) return;
+    DestroyBody(rb);
+    const int i = st.index;
+    Rigidbody2D* last = bodies_.back();
+    bodies_[static_cast<size_t>(i)] = last;
+    last->state_->index = i;
+    bodies_.pop_back();
+    st.index = -1;
+    st.world = nullptr;
+    UpdateWatch(rb.transform());
+}
+
+void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    const Rigidbody2D::Def& d = rb.def_;
+    Transform& t = rb.transform();
+    Vector3 p = t.position();
+    float angle = PlaneAngle(t);
+    if (!Finite(p.x, p.y) || !std::isfinite(angle)) {
+        LogWarningOnce("physics.pose." + rb.gameObject().Path(), "'{}' has a position that is not a number; its body starts at the origin",
+                       rb.gameObject().Path());
+        p = Vector3::zero;
+        angle = 0.0f;
+    }
+    b2BodyDef def;
+    def.type = BodyTypeOf(d.bodyType);
+    def.position.Set(p.x, p.y);
+    def.angle = angle;
+    if (rb.Movable()) {
+        def.linearVelocity.Set(st.velocity.x, st.velocity.y);
+        def.angularVelocity = d.freezeRotation ? 0.0f : st.angularVelocity;
+    }
+    def.linearDamping = d.linearDrag;
+    def.angularDamping = d.angularDrag;
+    def.gravityScale = d.gravityScale;
+    def.fixedRotation = d.freezeRotation;
+    def.bullet = d.collisionDetection == CollisionDetectionMode2D::Continuous;
+    def.enabled = d.simulated;
+    def.allowSleep = false;
+    def.awake = true;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    st.body = world_.CreateBody(&def);
+    st.poseStamp = t.PoseStamp();
+    st.writtenPosition = Vector2(p.x, p.y);
+    st.writtenAngle = angle;
+    ApplyMass(rb);
+}
+
+void PhysicsWorld::DestroyBody(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    // Its colliders leave with it, silently, and find a new body (or their own) at the next sync.
+    while (!st.colliders.empty()) {
+        Collider2D& c = *st.colliders.back();
+        Detach(c);
+        BumpSession(c);
+        c.state_->dirty = true;
+        QueueCollider(c);
+    }
+    if (st.body) world_.DestroyBody(st.body);
+    st.body = nullptr;
+    st.velocity = Vector2::zero;
+    st.angularVelocity = 0.0f;
+    st.pendingForce = Vector2::zero;
+    st.hasMove = false;
+    st.hasMoveRotation = false;
+}
+
+void PhysicsWorld::ReattachSubtree(Rigidbody2D& rb) {
+    scratchColliders_.clear();
+    rb.gameObject().GetComponentsInChildren(scratchColliders_, false);
+    for (Collider2D* c : scratchColliders_) {
+        if (c->InWorld() && FindBody(*c) != c->state_->body) {
+            c->state_->dirty = true;
+            QueueCollider(*c);
+        }
+    }
+}
+
+void PhysicsWorld::BodySimulatedChanged(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    if (!st.body) return;
+    st.body->SetEnabled(rb.def_.simulated);
+    // Leaving the simulation is leaving the world: silent, and a fresh Enter on return.
+    for (Collider2D* c : st.colliders) BumpSession(*c);
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    st.massDirty = false;
+    b2Body* b = st.body;
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    // The authored mass, spread over the solid shapes as if of even density.
+    float area = 0.0f, inertia = 0.0f;
+    b2Vec2 centre(0.0f, 0.0f);
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor() || f->GetType() == b2Shape::e_edge) continue;
+        b2MassData md;
+        f->GetShape()->ComputeMass(&md, 1.0f);
+        area += md.mass;
+        centre += md.mass * md.center;
+        inertia += md.I;
+    }
+    b2MassData out;
+    out.mass = rb.def_.mass;
+    out.center.SetZero();
+    out.I = 0.0f;
+    if (area > 1e-9f) {
+        centre *= 1.0f / area;
+        const float aroundCentre = (inertia - area * b2Dot(centre, centre)) * (out.mass / area);
+        // Box2D asserts on an inertia that rounds to nothing about the centre; such a body
+        // simply does not turn.
+        const float offsetPart = out.mass * b2Dot(centre, centre);
+        if (aroundCentre > 1e-6f * (offsetPart + 1e-6f)) {
+            out.center = centre;
+            out.I = aroundCentre + offsetPart;
+        }
+    }
+    b->SetMassData(&out);
+}
+
+void PhysicsWorld::Teleport(Rigidbody2D& rb) {
+    rb.state_->poseStamp = 0;
+    SyncBody(rb);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    b2Body* b = st.body;
+    if (!b) return;
+    const Transform& t = rb.transform();
+    const std::uint64_t stamp = t.PoseStamp();
+    if (stamp == st.poseStamp) return;
+    st.poseStamp = stamp;
+    const Vector3 p = t.position();
+    float angle = PlaneAngle(t);
+    if (!Finite(p.x, p.y) || !std::isfinite(angle)) {
+        LogWarningOnce("physics.pose." + rb.gameObject().Path(), "'{}' has a position that is not a number; its body stays where it was",
+                       rb.gameObject().Path());
+        return;
+    }
+    // The body's angle runs on past a turn while the transform reads back within one; keep the
+    // body's count when the two point the same way.
+    const float bodyAngle = b->GetAngle();
+    if (std::fabs(std::remainder(angle - bodyAngle, kTwoPi)) < 1e-6f) angle = bodyAngle;
+    const b2Vec2 pos(p.x, p.y);
+    if (pos != b->GetPosition() || angle != bodyAngle) b->SetTransform(pos, angle);
+    st.writtenPosition = Vector2(pos.x, pos.y);
+    st.writtenAngle = angle;
+}
+
+void PhysicsWorld::Sync() {
+    if (syncing_ || stepping_) return;
+    syncing_ = true;
+    // Bodies first: a collider's fixtures are placed relative to its body's new pose. The lists
+    // hold handles, as a queued component may have been torn down since.
+    for (size_t i = 0; i < pendingBodies_.size(); ++i) {
+        auto* rb = static_cast<Rigidbody2D*>(ObjectRegistry::Resolve(pendingBodies_[i]));
+        if (!rb) continue;
+        rb->state_->queued = false;
+        SyncBody(*rb);
+    }
+    pendingBodies_.clear();
+    for (size_t i = 0; i < pendingColliders_.size(); ++i) {
+        auto* c = static_cast<Collider2D*>(ObjectRegistry::Resolve(pendingColliders_[i]));
+        if (!c) continue;
+        c->state_->queued = false;
+        if (c->InWorld()) SyncCollider(*c);
+    }
+    pendingColliders_.clear();
+    for (size_t i = 0; i < pendingMass_.size(); ++i) {
+        auto* rb = static_cast<Rigidbody2D*>(ObjectRegistry::Resolve(pendingMass_[i]));
+        if (rb && rb->state_->massDirty) ApplyMass(*rb);
+    }
+    pendingMass_.clear();
+    syncing_ = false;
+}
+
+void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
+    Rigidbody2D::State& st = *rb.state_;
+    b2Body* b = st.body;
+    if (!b) return;
+    const b2Vec2 force(st.pendingForce.x, st.pendingForce.y);
+    st.pendingForce = Vector2::zero;
+    st.stepVelocity = Vector2::zero;
+    if (!b->IsEnabled()) {
+        st.hasMove = st.hasMoveRotation = false;
+        return;
+    }
+    const RigidbodyType2D type = rb.def_.bodyType;
+    if (type == RigidbodyType2D::Dynamic && (force.x != 0.0f || force.y != 0.0f)) b->ApplyForceToCenter(force, true);
+
+    if (st.hasMove) {
+        const b2Vec2 target(st.moveTarget.x, st.moveTarget.y);
+        const b2Vec2 pos = b->GetPosition();
+        const b2Vec2 moveV((target.x - pos.x) / h, (target.y - pos.y) / h);
+        const b2Vec2 v0 = b->GetLinearVelocity();
+        if (type == RigidbodyType2D::Dynamic) {
+            // Box2D damps the whole step velocity; the move is scaled up front so the unblocked
+            // body lands on the target, and the body's own motion is what it would have done
+            // without the move.
+            const float damp = 1.0f + h * b->GetLinearDamping();
+            const b2Vec2 own = (1.0f / damp) * (v0 + (h / b->GetMass()) * force);
+            st.ownVelocity = Vector2(own.x, own.y);
+            b->SetLinearVelocity(v0 + damp * moveV);
+        } else if (type == RigidbodyType2D::Kinematic) {
+            st.ownVelocity = Vector2(v0.x, v0.y);
+            b->SetLinearVelocity(moveV);
+        } else {
+            b->SetTransform(target, b->GetAngle());
+            st.hasMove = false;
+        }
+    }
+    if (st.hasMoveRotation) {
+        const float angle = b->GetAngle();
+        const float delta = std::remainder(st.moveRotationTarget - angle, kTwoPi);
+        st.moveRotationTarget = angle + delta;
+        const float w0 = b->GetAngularVelocity();
+        if (type == RigidbodyType2D::Dynamic && !rb.def_.freezeRotation) {
+            const float damp = 1.0f + h * b->GetAngularDamping();
+            st.ownAngularVelocity = w0 / damp;
+            b->SetAngularVelocity(w0 + damp * delta / h);
+        } else if (type == RigidbodyType2D::Kinematic) {
+            st.ownAngularVelocity = w0;
+            b->SetAngularVelocity(delta / h);
+        } else {
+            st.ownAngularVelocity = w0;
+        }
+    }
+    const b2Vec2 v = b->GetLinearVelocity();
+    st.stepVelocity = Vector2(v.x, v.y);
+}
+
+void PhysicsWorld::AfterStep(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    b2Body* b = st.body;
+    if (!b) return;
+    const RigidbodyType2D type = rb.def_.bodyType;
+    if (st.hasMove) {
+        if (type == RigidbodyType2D::Kinematic) b->SetTransform(b2Vec2(st.moveTarget.x, st.moveTarget.y), b->GetAngle());
+        b->SetLinearVelocity(b2Vec2(st.ownVelocity.x, st.ownVelocity.y));
+        st.hasMove = false;
+    }
+    if (st.hasMoveRotation) {
+        if (type != RigidbodyType2D::Dynamic || rb.def_.freezeRotation) b->SetTransform(b->GetPosition(), st.moveRotationTarget);
+        if (type != RigidbodyType2D::Static) b->SetAngularVelocity(st.ownAngularVelocity);
+        st.hasMoveRotation = false;
+    }
+}
+
+void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    b2Body* b = st.body;
+    if (!b || !b->IsEnabled()) return;
+    const b2Vec2 p = b->GetPosition();
+    const float angle = b->GetAngle();
+    const bool moved = p.x != st.writtenPosition.x || p.y != st.writtenPosition.y;
+    const bool turned = angle != st.writtenAngle;
+    if (!moved && !turned) return;
+    Transform& t = rb.transform();
+    if (moved) t.SetPosition(Vector3(p.x, p.y, t.position().z));
+    if (turned) TurnTo(t, st.writtenAngle, angle);
+    st.writtenPosition = Vector2(p.x, p.y);
+    st.writtenAngle = angle;
+    st.poseStamp = t.PoseStamp();
+    for (Collider2D* c : st.colliders) c->state_->poseStamp = c->transform().PoseStamp();
+}
+
+// ---- queries ----
+
+void PhysicsWorld::OverlapCircle(const b2Vec2& centre, float radius, const ContactFilter2D& filter,
+                                 std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!Finite(centre.x, centre.y) || std::isnan(radius)) {
+        LogWarningOnce("Physics2D.OverlapCircle.nan", "Physics2D.OverlapCircle: centre or radius is not a number; nothing found");
+        return;
+    }
+    Sync();
+    if (radius >= Physics2D::kUnboundedRadius) {
+        for (const ColliderSlot& slot : slots_) {
+            if (Passes(*slot.collider, filter)) out.push_back(slot.collider);
+        }
+        SortById(out);
+        return;
+    }
+    b2CircleShape probe;
+    probe.m_p = centre;
+    probe.m_radius = std::max(radius, 0.0f);
+    const float reach = probe.m_radius + kTouchDistance;
+    b2AABB box;
+    box.lowerBound = centre - b2Vec2(reach, reach);
+    box.upperBound = centre + b2Vec2(reach, reach);
+    QueryShape(probe, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), box, nullptr, nullptr, filter, out);
+    SortById(out);
+}
+
+void PhysicsWorld::OverlapCollider(Collider2D& self, const ContactFilter2D& filter, std::vector<Collider2D*>& out) {
+    out.clear();
+    Sync();
+    if (!Participates(self)) return;
+    for (b2Fixture* own : self.state_->fixtures) {
+        const b2Transform& xf = own->GetBody()->GetTransform();
+        b2AABB box;
+        own->GetShape()->ComputeAABB(&box, xf, 0);
+        box.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
+        box.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
+        QueryShape(*own->GetShape(), xf, box, &self, own->GetBody(), filter, out);
+    }
+    SortById(out);
+}
+
+void PhysicsWorld::QueryShape(const b2Shape& shape, const b2Transform& xf, const b2AABB& box, const Collider2D* self,
+                              const b2Body* ownBody, const ContactFilter2D& filter, std::vector<Collider2D*>& out) {
+    struct Query final : b2QueryCallback {
+        const PhysicsWorld* world;
+        const b2Shape* shape;
+        const b2Transform* xf;
+        const Collider2D* self;
+        const b2Body* ownBody;
+        const ContactFilter2D* filter;
+        std::vector<Collider2D*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = world->ColliderOf(f);
+            if (!c || c == self || (ownBody && f->GetBody() == ownBody) || !Passes(*c, *filter)) return true;
+            if (CoreOverlap(*shape, 0, *xf, *f->GetShape(), 0, f->GetBody()->GetTransform())) out->push_back(c);
+            return true;
+        }
+    } query;
+    query.world = this;
+    query.shape = &shape;
+    query.xf = &xf;
+    query.self = self;
+    query.ownBody = ownBody;
+    query.filter = &filter;
+    query.out = &out;
+    world_.QueryAABB(&query, box);
+}
+
+RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t layerMask) {
+    RaycastHit2D hit;
+    if (!Finite(a.x, a.y) || !Finite(b.x, b.y)) {
+        LogWarningOnce("Physics2D.cast.nan", "Physics2D cast: an end point is not a number; nothing hit");
+        return hit;
+    }
+    Sync();
+    ContactFilter2D filter;
+    filter.layerMask = layerMask;
+    filter.useTriggers = Physics2D::queriesHitTriggers;
+
+    const b2Vec2 d = b - a;
+    const float length = d.Length();
+    const bool pointTest = !(length > 0.0f);
+    const b2Vec2 dir = pointTest ? b2Vec2(0.0f, 0.0f) : (1.0f / length) * d;
+
+    // Box2D's ray cast misses from inside a shape, so the start is tested first. Colliders the
+    // start rests against while the cast leaves them are remembered: an edge would otherwise
+    // report them at distance 0.
+    struct StartQuery final : b2QueryCallback {
+        const PhysicsWorld* world;
+        b2Vec2 start, dir;
+        bool pointTest = false;
+        const ContactFilter2D* filter;
+        Collider2D* best = nullptr;
+        std::vector<Collider2D*>* leaving;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = world->ColliderOf(f);
+            if (!c || !Passes(*c, *filter)) return true;
+            const PointProbe probe = ProbePoint(*f->GetShape(), f->GetBody()->GetTransform(), start);
+            bool hits;
+            if (pointTest) {
+                hits = probe.inside || probe.distance == 0.0f;
+            } else if (probe.inside) {
+                hits = true;
+            } else if (probe.distance <= kTouchDistance) {
+                hits = b2Dot(dir, probe.outward) < 0.0f;
+                if (!hits) leaving->push_back(c);
+            } else {
+                hits = false;
+            }
+            if (hits && (!best || c->id() < best->id())) best = c;
+            return true;
+        }
+    } start;
+    scratchColliders_.clear();
+    start.world = this;
+    start.start = a;
+    start.dir = dir;
+    start.pointTest = pointTest;
+    start.filter = &filter;
+    start.leaving = &scratchColliders_;
+    b2AABB box;
+    box.lowerBound = a - b2Vec2(kTouchDistance, kTouchDistance);
+    box.upperBound = a + b2Vec2(kTouchDistance, kTouchDistance);
+    world_.QueryAABB(&start, box);
+    if (start.best) {
+        hit.collider = start.best;
+        hit.point = Vector2(a.x, a.y);
+        hit.normal = Vector2(-dir.x, -dir.y);
+        return hit;
+    }
+    if (pointTest) return hit;
+
+    struct Ray final : b2RayCastCallback {
+        const PhysicsWorld* world;
+        const ContactFilter2D* filter;
+        const std::vector<Collider2D*>* leaving;
+        float length = 0.0f;
+        Collider2D* best = nullptr;
+        b2Vec2 point, normal;
+        float fraction = 0.0f;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+            Collider2D* c = world->ColliderOf(f);
+            if (!c || !Passes(*c, *filter)) return -1.0f;
+            if (frac * length <= kTouchDistance &&
+                std::find(leaving->begin(), leaving->end(), c) != leaving->end()) {
+                return -1.0f;
+            }
+            if (!best || frac < fraction || (frac == fraction && c->id() < best->id())) {
+                best = c;
+                point = p;
+                normal = n;
+                fraction = frac;
+            }
+            return frac;
+        }
+    } ray;
+    ray.world = this;
+    ray.filter = &filter;
+    ray.leaving = &scratchColliders_;
+    ray.length = length;
+    world_.RayCast(&ray, a, b);
+    if (ray.best) {
+        hit.collider = ray.best;
+        hit.point = Vector2(ray.point.x, ray.point.y);
+        hit.normal = Vector2(ray.normal.x, ray.normal.y);
+        hit.fraction = ray.fraction;
+        hit.distance = ray.fraction * length;
+    }
+    return hit;
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#pragma once
+// The Box2D world of one Runtime, as a frame module. It owns every Box2D object; colliders and
+// bodies hold only pointers into it, which it clears when they leave. Game code goes through
+// Physics2D, Collider2D and Rigidbody2D; this class is the engine side of them.
+//
+// One fixed step: pending transform writes and shape edits pushed into Box2D, forces and moves
+// applied, b2World::Step, poses written back to the transforms, touching pairs compared, and the
+// physics hooks delivered. Box2D never calls game code: its contact listener is unused.
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapePiece.h"
+#include "engine/runtime/RuntimeModule.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+struct ContactFilter2D;
+struct RaycastHit2D;
+
+class PhysicsWorld final : public RuntimeModule {
+public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+    // The content physics table: a resource of this name, else read from this content file.
+    static constexpr const char* kLayerTableName = "PhysicsLayers";
+    static constexpr const char* kLayerTableFile = "physics/layers.json";
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current Runtime's world, made on first use.
+    static PhysicsWorld& Get();
+    // Null when no Runtime is running.
+    static PhysicsWorld* Current();
+
+    int ModuleOrder() const override { return 100; }
+    const char* ModuleName() const override { return "physics"; }
+    void FixedStep(float h) override;
+    void OnSceneUnloaded(const std::string& name) override;
+
+    // The layer names and the matrix every scene starts from.
+    static const PhysicsLayerTable& ContentLayerTable();
+    const PhysicsLayerTable& layers() const { return layers_; }
+    void SetLayerTable(const PhysicsLayerTable& table);
+    bool LayersCollide(int a, int b) const;
+    // Re-filters the fixtures on both layers, so pairs that stop passing end with an Exit.
+    void SetLayersCollide(int a, int b, bool collide);
+
+    // Pushes pending transform writes, attachment changes and shape edits into Box2D. Only what
+    // changed since the last sync is visited: transforms tell the world when they are written.
+    void Sync();
+
+    void OverlapCircle(const b2Vec2& centre, float radius, const ContactFilter2D& filter,
+                       std::vector<Collider2D*>& out);
+    void OverlapCollider(Collider2D& self, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
+    RaycastHit2D Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t layerMask);
+
+    std::size_t colliderCount() const { return slots_.size(); }
+    std::size_t bodyCount() const { return bodies_.size(); }
+    // Box2D's own timings of its last step, for the bench.
+    const b2Profile& box2dProfile() const { return world_.GetProfile(); }
+    int contactCount() const { return world_.GetContactCount(); }
+
+    static b2BodyType BodyTypeOf(RigidbodyType2D type);
+
+    // Pose helpers shared with the components.
+    static Affine2D WorldFrame(const Transform& t);
+    // The angle of the transform's right axis on the plane, in radians.
+    static float PlaneAngle(const Transform& t);
+    // Turns the transform on the plane from angle `from` to `to` (radians), keeping any tilt or
+    // mirroring it has.
+    static void TurnTo(Transform& t, float from, float to);
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    friend class ContactTracker;
+
+    class Filter final : public b2ContactFilter {
+    public:
+        explicit Filter(PhysicsWorld& world) : world_(world) {}
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    private:
+        PhysicsWorld& world_;
+    };
+
+    // Collider side.
+    void ColliderLiveChanged(Collider2D& c, bool live);
+    void ColliderRemoved(Collider2D& c);
+    void ColliderKindChanged(Collider2D& c);
+    void ColliderLayerChanged(Collider2D& c);
+    void Register(Collider2D& c);
+    void Unregister(Collider2D& c);
+    void Detach(Collider2D& c);
+    void DestroyFixtures(Collider2D& c);
+    void SyncCollider(Collider2D& c);
+    void BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& frame, const Vector2& scale);
+    Rigidbody2D* FindBody(const Collider2D& c) const;
+    // In the world, with a simulated body if it has one: visible to queries and pairs.
+    static bool Participates(const Collider2D& c) {
+        if (!c.InWorld() || !c.IsLive()) return false;
+        const Rigidbody2D* rb = c.state_->body;
+        return !rb || rb->def_.simulated;
+    }
+    static bool Passes(const Collider2D& c, const ContactFilter2D& filter);
+    // Appends the colliders passing the filter whose fixtures in `box` lie within touching
+    // distance of the shape, leaving out `self` and fixtures on `ownBody`.
+    void QueryShape(const b2Shape& shape, const b2Transform& xf, const b2AABB& box, const Collider2D* self,
+                    const b2Body* ownBody, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
+    void Refilter(Collider2D& c);
+    void RefilterAll();
+
+    // Sync lists.
+    static void PoseWritten(Transform& t);
+    void QueueCollider(Collider2D& c);
+    void QueueBody(Rigidbody2D& rb);
+    void MarkMassDirty(Rigidbody2D& rb);
+    // Watches the transform while any collider or body on its object is in the world.
+    void UpdateWatch(Transform& t);
+
+    // Body side.
+    void BodyLiveChanged(Rigidbody2D& rb, bool live);
+    void BodyRemoved(Rigidbody2D& rb);
+    void BodySimulatedChanged(Rigidbody2D& rb);
+    void CreateBody(Rigidbody2D& rb);
+    void DestroyBody(Rigidbody2D& rb);
+    void ApplyMass(Rigidbody2D& rb);
+    void Teleport(Rigidbody2D& rb);
+    void SyncBody(Rigidbody2D& rb);
+    void BeforeStep(Rigidbody2D& rb, float h);
+    void AfterStep(Rigidbody2D& rb);
+    void WriteBack(Rigidbody2D& rb);
+    // Marks every collider in the body object's subtree for re-attachment at the next sync.
+    void ReattachSubtree(Rigidbody2D& rb);
+
+    b2World world_;
+    Filter filter_;
+    PhysicsLayerTable layers_;
+    PhysicsLayerTable live_;  // the running scene's matrix
+    // Colliders in the world, with what contact bookkeeping reads of them kept side by side:
+    // walking thousands of contacts a step, a dense table beats visiting every collider. A
+    // fixture's user data is its collider's slot + 1.
+    struct ColliderSlot {
+        Collider2D* collider = nullptr;
+        std::uint64_t id = 0;
+        ObjectHandle handle;
+        std::uint32_t session = 0;
+    };
+    Collider2D* ColliderOf(b2Fixture* f) const {
+        const uintptr_t slot = f->GetUserData().pointer;
+        return slot ? slots_[slot - 1].collider : nullptr;
+    }
+    void BumpSession(Collider2D& c);
+
+    std::vector<ColliderSlot> slots_;
+    std::vector<Rigidbody2D*> bodies_;
+    ContactTracker contacts_;
+    std::vector<ObjectHandle> pendingBodies_;
+    std::vector<ObjectHandle> pendingColliders_;
+    std::vector<ObjectHandle> pendingMass_;
+    std::vector<ShapePiece> pieces_;
+    std::vector<Collider2D*> scratchColliders_;
+    bool syncing_ = false;
+    bool stepping_ = false;
+    bool writingBack_ = false;
+    // The world transforms report to: the newest one, as with Runtimes.
+    static inline PhysicsWorld* watching_ = nullptr;
+    PhysicsWorld* previousWatching_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,288 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/backend/VideoBackend.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawTarget.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+template <typename T>
+void RemoveKeepingOrder(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+struct SortItem {
+    Renderer* renderer;
+    int layer;
+    int order;
+    float depth;
+};
+
+// Where an object stands in the hierarchy, as sibling indices from its scene root down; compared
+// only between renderers that tie on every other key. Deeper levels than fit are rare enough to
+// fall back to creation order.
+struct HierarchyKey {
+    static constexpr int kLevels = 12;
+    std::array<int, kLevels> index{};
+    int levels = 0;
+    uint64_t creation = 0;
+    bool operator<(const HierarchyKey& o) const {
+        int n = std::min(levels, o.levels);
+        for (int i = 0; i < n; ++i) {
+            if (index[static_cast<size_t>(i)] != o.index[static_cast<size_t>(i)]) {
+                return index[static_cast<size_t>(i)] < o.index[static_cast<size_t>(i)];
+            }
+        }
+        if (levels != o.levels) return levels < o.levels;
+        return creation < o.creation;
+    }
+};
+
+// Scene roots first, then the persistent ones, looked up by address.
+class RootTable {
+public:
+    void Build() {
+        entries_.clear();
+        if (!SceneManager::HasCurrent()) return;
+        int i = 0;
+        for (GameObject* root : SceneManager::Current().active().roots()) entries_.emplace_back(root, i++);
+        for (GameObject* root : SceneManager::Current().persistent().roots()) entries_.emplace_back(root, i++);
+        std::sort(entries_.begin(), entries_.end());
+    }
+    int IndexOf(const GameObject* root) const {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), std::make_pair(root, -1));
+        return it != entries_.end() && it->first == root ? it->second : 1 << 30;
+    }
+
+private:
+    std::vector<std::pair<const GameObject*, int>> entries_;
+};
+
+HierarchyKey KeyOf(const Renderer& r, const RootTable& roots) {
+    HierarchyKey key;
+    key.creation = r.creationIndex();
+    const Transform* chain[HierarchyKey::kLevels];
+    int depth = 0;
+    const Transform* t = &r.transform();
+    for (; t && depth < HierarchyKey::kLevels; t = t->parent()) chain[depth++] = t;
+    if (t) {
+        key.levels = 0;  // too deep: creation order decides
+        return key;
+    }
+    for (int i = depth - 1, level = 0; i >= 0; --i, ++level) {
+        const Transform* node = chain[i];
+        key.index[static_cast<size_t>(level)] = node->parent() ? node->GetSiblingIndex() : roots.IndexOf(&node->gameObject());
+    }
+    key.levels = depth;
+    return key;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() : particleQuery_(&RenderSystem::PhysicsParticleOverlap) {}
+
+void RenderSystem::PhysicsParticleOverlap(const Vector2& center, float radius, uint32_t layerMask,
+                                          std::vector<GameObject*>& out) {
+    static std::vector<Collider2D*> found;
+    Physics2D::OverlapCircle(center, radius, ContactFilter2D{.layerMask = layerMask, .useTriggers = false}, found);
+    // Colliders come in id order; an object with two colliders is one hit.
+    for (Collider2D* c : found) {
+        GameObject* obj = &c->gameObject();
+        if (std::find(out.begin(), out.end(), obj) == out.end()) out.push_back(obj);
+    }
+}
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Get() { return Runtime::Current()->Module<RenderSystem>(); }
+
+RenderSystem* RenderSystem::Find() {
+    Runtime* rt = Runtime::Current();
+    return rt ? rt->FindModule<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::AddCamera(Camera& camera) {
+    if (!camera.id().empty()) {
+        for (Camera* c : cameras_) {
+            if (c != &camera && c->id() == camera.id()) {
+                LogError("A second camera with id \"{}\" ({}) is not used; \"{}\" already belongs to {}", camera.id(),
+                         camera.gameObject().Path(), camera.id(), c->gameObject().Path());
+                return;
+            }
+        }
+    }
+    AddOnce(cameras_, &camera);
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->creationIndex() < b->creationIndex(); });
+}
+
+void RenderSystem::RemoveCamera(Camera& camera) {
+    RemoveKeepingOrder(cameras_, &camera);
+    for (Pass& p : passes_) {
+        if (p.camera == &camera) p.camera = nullptr;
+    }
+}
+
+void RenderSystem::AddRenderer(Renderer& r) {
+    if (*r.registryIndex_ >= 0) return;
+    *r.registryIndex_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(&r);
+}
+
+void RenderSystem::RemoveRenderer(Renderer& r) {
+    int i = *r.registryIndex_;
+    if (i < 0 || i >= static_cast<int>(renderers_.size()) || renderers_[static_cast<size_t>(i)] != &r) return;
+    // Swap-remove: pooled bullets come and go every frame, and the passes sort anyway.
+    Renderer* last = renderers_.back();
+    renderers_[static_cast<size_t>(i)] = last;
+    *last->registryIndex_ = i;
+    renderers_.pop_back();
+    *r.registryIndex_ = -1;
+    for (Pass& p : passes_) RemoveKeepingOrder(p.drawn, &r);
+}
+
+void RenderSystem::AddParticleSystem(ParticleSystem& s) { AddOnce(particles_, &s); }
+void RenderSystem::RemoveParticleSystem(ParticleSystem& s) { RemoveKeepingOrder(particles_, &s); }
+void RenderSystem::AddTrail(TrailRenderer& t) { AddOnce(trails_, &t); }
+void RenderSystem::RemoveTrail(TrailRenderer& t) { RemoveKeepingOrder(trails_, &t); }
+
+void RenderSystem::Animation() {
+    // Systems may switch themselves off (stop action) or others (collision messages) on the way.
+    static std::vector<ParticleSystem*> snapshot;
+    snapshot = particles_;
+    for (ParticleSystem* s : snapshot) {
+        if (std::find(particles_.begin(), particles_.end(), s) == particles_.end()) continue;
+        s->Simulate();
+    }
+    for (ParticleSystem* s : snapshot) {
+        if (std::find(particles_.begin(), particles_.end(), s) == particles_.end()) continue;
+        s->DeliverAndFinish();
+    }
+}
+
+void RenderSystem::CollectPass(Camera& camera, std::vector<Renderer*>& out) {
+    // Scratch kept across frames: the output phase allocates nothing once warm.
+    static std::vector<SortItem> items;
+    static std::vector<std::pair<HierarchyKey, Renderer*>> run;
+    static RootTable roots;
+    items.clear();
+    for (Renderer* r : renderers_) {
+        if (!r->IsLive() || !camera.Sees(r->gameObject().layer())) continue;
+        float depth = r->DepthFrom(camera);
+        if (!camera.InClipRange(depth)) continue;
+        items.push_back(SortItem{r, r->sortingLayerIndex(), r->sortingOrder, depth});
+    }
+    auto primaryLess = [](const SortItem& a, const SortItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth > b.depth;
+    };
+    std::sort(items.begin(), items.end(), primaryLess);
+
+    // Ties on every key go by hierarchy order, so later siblings draw on top.
+    out.clear();
+    bool haveRoots = false;
+    for (size_t i = 0; i < items.size();) {
+        size_t j = i + 1;
+        while (j < items.size() && !primaryLess(items[i], items[j])) ++j;
+        if (j - i == 1) {
+            out.push_back(items[i].renderer);
+        } else {
+            if (!haveRoots) {
+                roots.Build();
+                haveRoots = true;
+            }
+            run.clear();
+            for (size_t k = i; k < j; ++k) run.emplace_back(KeyOf(*items[k].renderer, roots), items[k].renderer);
+            std::sort(run.begin(), run.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [key, r] : run) out.push_back(r);
+        }
+        i = j;
+    }
+}
+
+void RenderSystem::RunPasses(DrawTarget* target) {
+    static std::vector<Camera*> order;
+    order = cameras_;
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    passes_.resize(order.size());
+    if (target && !painter_) painter_ = std::make_unique<Painter>(*target);
+    for (size_t i = 0; i < order.size(); ++i) {
+        Camera& cam = *order[i];
+        Pass& pass = passes_[i];
+        pass.camera = &cam;
+        CollectPass(cam, pass.drawn);
+        for (Renderer* r : pass.drawn) *r->drawnFrame_ = outputCount_;
+        if (!target) continue;
+        painter_->Retarget(*target);
+        Rect viewport = cam.pixelRect();
+        target->SetClipRect(viewport);
+        if (cam.clearFlags == CameraClearFlags::SolidColor) target->Clear(cam.backgroundColor);
+        RenderContext context{*painter_, cam};
+        for (Renderer* r : pass.drawn) {
+            painter_->SetTransform(Affine2());
+            r->Paint(context);
+        }
+        target->ClearClipRect();
+    }
+}
+
+void RenderSystem::Output() {
+    static std::vector<TrailRenderer*> trails;
+    trails = trails_;
+    for (TrailRenderer* t : trails) t->Sample();
+    ++outputCount_;
+    Runtime* rt = Runtime::Current();
+    RunPasses(rt ? rt->video().drawTarget() : nullptr);
+}
+
+void RenderSystem::DrawFrame(DrawTarget& target) {
+    // Re-running a pass outside the output phase must not change what isVisible reports.
+    std::vector<Pass> kept = passes_;
+    std::vector<std::pair<Renderer*, int>> stamps;
+    for (Renderer* r : renderers_) stamps.emplace_back(r, *r->drawnFrame_);
+    RunPasses(&target);
+    passes_ = std::move(kept);
+    for (auto& [r, frame] : stamps) *r->drawnFrame_ = frame;
+}
+
+Image RenderSystem::RenderFrameImage() {
+    SoftwareTarget target(std::max(Screen::width(), 1), std::max(Screen::height(), 1));
+    target.Clear(Color::black);
+    DrawFrame(target);
+    return target.image();
+}
+
+bool RenderSystem::SaveFramePng(const std::string& path) { return SaveImagePng(RenderFrameImage(), path); }
+
+const std::vector<Renderer*>& RenderSystem::DrawnBy(const Camera& camera) const {
+    static const std::vector<Renderer*> kNone;
+    for (const Pass& p : passes_) {
+        if (p.camera == &camera) return p.drawn;
+    }
+    return kNone;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// The rendering module: keeps the live cameras and renderers, advances particles in the
+// animation phase, and in the output phase samples trails and runs each camera's pass into the
+// video backend's draw target. Without one (headless) the passes still cull and sort, so what
+// would be drawn can be asked, but nothing is painted.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Image.h"
+#include "engine/runtime/RuntimeModule.h"
+
+namespace engine {
+
+class Camera;
+class DrawTarget;
+class GameObject;
+class Painter;
+class ParticleSystem;
+class Renderer;
+class TrailRenderer;
+
+// Finds the objects a particle of the given world radius touches, each once, in a defined order.
+// By default the physics world answers, with solid colliders only (triggers take no particle hits).
+using ParticleOverlapQuery =
+    std::function<void(const Vector2& center, float radius, uint32_t layerMask, std::vector<GameObject*>& out)>;
+
+class RenderSystem final : public RuntimeModule {
+public:
+    RenderSystem();
+    // The physics overlap the collision module uses unless a test plugs in its own.
+    static void PhysicsParticleOverlap(const Vector2& center, float radius, uint32_t layerMask,
+                                       std::vector<GameObject*>& out);
+    ~RenderSystem() override;
+
+    // The current runtime's module, made on first use.
+    static RenderSystem& Get();
+    // Null when there is no runtime or the module was never made.
+    static RenderSystem* Find();
+
+    int ModuleOrder() const override { return 600; }
+    const char* ModuleName() const override { return "render"; }
+    void Animation() override;
+    void Output() override;
+
+    void SetParticleOverlapQuery(ParticleOverlapQuery query) { particleQuery_ = std::move(query); }
+    const ParticleOverlapQuery& particleOverlapQuery() const { return particleQuery_; }
+
+    // Draws what every camera sees now into `target`, as the output phase does.
+    void DrawFrame(DrawTarget& target);
+    // A software frame of the current state at the screen size: failure evidence.
+    Image RenderFrameImage();
+    bool SaveFramePng(const std::string& path);
+
+    // The renderers the last output phase drew for a camera, back to front. Valid until the
+    // next output phase or teardown.
+    const std::vector<Renderer*>& DrawnBy(const Camera& camera) const;
+    int outputCount() const { return outputCount_; }
+
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    void AddRenderer(Renderer& renderer);
+    void RemoveRenderer(Renderer& renderer);
+    void AddParticleSystem(ParticleSystem& system);
+    void RemoveParticleSystem(ParticleSystem& system);
+    void AddTrail(TrailRenderer& trail);
+    void RemoveTrail(TrailRenderer& trail);
+
+private:
+    struct Pass {
+        Camera* camera = nullptr;
+        std::vector<Renderer*> drawn;
+    };
+    void CollectPass(Camera& camera, std::vector<Renderer*>& out);
+    void RunPasses(DrawTarget* target);
+
+    std::vector<Camera*> cameras_;  // creation order
+    std::vector<Renderer*> renderers_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<TrailRenderer*> trails_;
+    std::vector<Pass> passes_;
+    ParticleOverlapQuery particleQuery_;
+    std::unique_ptr<Painter> painter_;
+    int outputCount_ = 0;
+    bool drawing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/render/SdlTarget.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+SdlTarget::SdlTarget(SDL_Renderer* renderer) : renderer_(renderer) {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SetRegion(0, 0, w, h);
+}
+
+SdlTarget::~SdlTarget() { ReleaseTextures(); }
+
+void SdlTarget::SetRegion(int x, int y, int width, int height) {
+    x_ = x;
+    y_ = y;
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+}
+
+void SdlTarget::Clear(const Color& color) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    // Within the clip rect, as the software target clears.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect area = SDL_RenderIsClipEnabled(renderer_) ? clip : SDL_Rect{x_, y_, width_, height_};
+    SDL_RenderFillRect(renderer_, &area);
+}
+
+void SdlTarget::SetClipRect(const Rect& pixels) {
+    if (!renderer_) return;
+    int x0 = static_cast<int>(std::lround(pixels.xMin()));
+    int x1 = static_cast<int>(std::lround(pixels.xMax()));
+    int top = height_ - static_cast<int>(std::lround(pixels.yMax()));
+    int bottom = height_ - static_cast<int>(std::lround(pixels.yMin()));
+    x0 = std::clamp(x0, 0, width_);
+    x1 = std::clamp(x1, x0, width_);
+    top = std::clamp(top, 0, height_);
+    bottom = std::clamp(bottom, top, height_);
+    SDL_Rect r{x_ + x0, y_ + top, x1 - x0, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlTarget::ClearClipRect() {
+    if (!renderer_) return;
+    SDL_Rect r{x_, y_, width_, height_};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlTarget::TextureFor(const Image& image) {
+    Uploaded& slot = textures_[image.id];
+    if (slot.texture && slot.version == image.version) return slot.texture;
+    if (slot.texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(slot.texture, nullptr, nullptr, &w, &h);
+        if (w != image.width || h != image.height) {
+            SDL_DestroyTexture(slot.texture);
+            slot.texture = nullptr;
+        }
+    }
+    if (!slot.texture) {
+        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                         image.height);
+        if (!slot.texture) {
+            LogErrorOnce("sdl:texture", "Cannot create a texture: {}", SDL_GetError());
+            textures_.erase(image.id);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(slot.texture, nullptr, image.rgba.data(), image.width * 4);
+    slot.version = image.version;
+    return slot.texture;
+}
+
+void SdlTarget::FillTriangles(std::span<const DrawVertex> vertices, const Image* image) {
+    if (!renderer_ || vertices.size() < 3) return;
+    SDL_Texture* texture = nullptr;
+    if (image) {
+        if (image->empty()) return;
+        texture = TextureFor(*image);
+        if (!texture) return;
+    }
+    scratch_.clear();
+    const float h = static_cast<float>(height_);
+    for (const DrawVertex& v : vertices) {
+        SDL_Vertex out;
+        out.position = SDL_FPoint{static_cast<float>(x_) + v.position.x, static_cast<float>(y_) + h - v.position.y};
+        out.color = SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        out.tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        scratch_.push_back(out);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    int count = static_cast<int>(scratch_.size() / 3 * 3);
+    SDL_RenderGeometry(renderer_, texture, scratch_.data(), count, nullptr, 0);
+}
+
+void SdlTarget::ReleaseTextures() {
+    for (auto& [id, slot] : textures_) {
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+    }
+    textures_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/ui/DrawOrder.h"
+
+#include <algorithm>
+
+#include "engine/object/FindObjects.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+namespace {
+
+// A disabled canvas hides everything it draws, nested canvases included.
+bool ChainEnabled(Canvas& c) {
+    for (Canvas* k = &c; k; k = k->parentCanvas()) {
+        if (!k->enabled()) return false;
+    }
+    return true;
+}
+
+void Walk(GameObject& obj, Canvas& group, std::vector<Graphic*>& out) {
+    if (!obj.activeInHierarchy()) return;
+    if (Canvas* c = obj.GetComponent<Canvas>(); c && c != &group) {
+        if (!c->enabled() || c->overrideSorting) return;
+    }
+    for (int i = 0; i < obj.componentCount(); ++i) {
+        auto* g = dynamic_cast<Graphic*>(&obj.GetComponentAt(i));
+        if (g && g->enabled() && g->hasRect() && !g->IsDestroying()) out.push_back(g);
+    }
+    for (Transform* child : obj.transform().children()) Walk(child->gameObject(), group, out);
+}
+
+}  // namespace
+
+void CollectGraphics(Canvas& group, std::vector<Graphic*>& out) { Walk(group.gameObject(), group, out); }
+
+std::vector<Canvas*> ActiveRootCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+        if (c->enabled() && c->isRootCanvas()) out.push_back(c);
+    }
+    return out;
+}
+
+void PlaceCanvases() {
+    for (Canvas* c : ActiveRootCanvases()) c->Place();
+}
+
+std::vector<SortGroup> CollectSortGroups() {
+    PlaceCanvases();
+    std::vector<SortGroup> groups;
+    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+        if (!(c->isRootCanvas() || c->overrideSorting) || !ChainEnabled(*c)) continue;
+        if (!dynamic_cast<RectTransform*>(&c->transform())) continue;
+        SortGroup g{c, c->sortingOrder, {}};
+        CollectGraphics(*c, g.graphics);
+        groups.push_back(std::move(g));
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const SortGroup& a, const SortGroup& b) { return a.sortingOrder < b.sortingOrder; });
+    return groups;
+}
+
+}  // namespace engine::ui

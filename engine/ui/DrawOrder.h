@@ -1,0 +1,33 @@
+#pragma once
+// Which graphics are on screen and in what order, shared by the draw pass and the ray casts so a
+// pointer always hits what is drawn on top. Canvases that sort on their own (roots and nested
+// ones overriding sorting) form groups ordered by sorting order, ties in hierarchy order; inside a
+// group graphics follow the hierarchy, later siblings on top.
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+namespace ui {
+
+struct SortGroup {
+    Canvas* canvas = nullptr;
+    int sortingOrder = 0;
+    // Back to front.
+    std::vector<Graphic*> graphics;
+};
+
+// Back to front. Places every screen-space root canvas first, so poses are current.
+std::vector<SortGroup> CollectSortGroups();
+// The graphics one sorting canvas draws, back to front: its subtree in hierarchy order, less
+// inactive objects, disabled canvases and nested canvases that sort on their own.
+void CollectGraphics(Canvas& group, std::vector<Graphic*>& out);
+// Every active, enabled root canvas, in hierarchy order.
+std::vector<Canvas*> ActiveRootCanvases();
+// Brings every root canvas and its rects up to date.
+void PlaceCanvases();
+
+}  // namespace ui
+}  // namespace engine

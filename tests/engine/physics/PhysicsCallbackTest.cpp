@@ -1,0 +1,260 @@
+#include "PhysicsFixture.h"
+
+#include "engine/scene/SceneRegistry.h"
+
+#include <algorithm>
+
+namespace physicstest {
+namespace {
+
+using CallbackTest = PhysicsTest;
+
+TEST_F(CallbackTest, TriggerEntersAndStaysOnTheSameStepThenStaysThenExits) {
+    CircleCollider2D& zone = Circle("Zone", {0, 0}, 1.0f, true, "Item");
+    GameObject& mover = Make("Mover", {5, 0}, "Hero");
+    Body(mover);
+    mover.AddComponent<CircleCollider2D>({.radius = 0.25f});
+    Listen(zone.gameObject());
+    Listen(mover);
+
+    mover.transform().SetPosition(Vector3(0.5f, 0, 0));
+    rt.Step(3);
+    mover.transform().SetPosition(Vector3(5, 0, 0));
+    rt.Step(2);
+    EXPECT_EQ(hits(), (Lines{"1 Zone:TriggerEnter Mover", "1 Mover:TriggerEnter Zone", "1 Zone:TriggerStay Mover",
+                             "1 Mover:TriggerStay Zone", "2 Zone:TriggerStay Mover", "2 Mover:TriggerStay Zone",
+                             "3 Zone:TriggerStay Mover", "3 Mover:TriggerStay Zone", "4 Zone:TriggerExit Mover",
+                             "4 Mover:TriggerExit Zone"}));
+}
+
+TEST_F(CallbackTest, PairsGoOutInIdOrderToTheColliderAndItsBodyObject) {
+    GameObject& a = Make("A", {0, 0}, "Enemy");
+    Body(a);
+    GameObject& hitbox = Make("Hitbox", {0, 0}, "Enemy", &a.transform());
+    hitbox.AddComponent<CircleCollider2D>({.radius = 0.5f, .isTrigger = true});
+    Circle("B", {0.2f, 0}, 0.5f, true, "HeroBullet");
+    Circle("C", {-0.2f, 0}, 0.5f, true, "Hero");
+    Listen(hitbox);
+    Listen(a).SetEnabled(false);
+    Listen(*GameObject::Find("B"));
+    Listen(*GameObject::Find("C"));
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"1 Hitbox:TriggerEnter B", "1 A:TriggerEnter B", "1 B:TriggerEnter Hitbox",
+                             "1 Hitbox:TriggerStay B", "1 A:TriggerStay B", "1 B:TriggerStay Hitbox",
+                             "1 Hitbox:TriggerEnter C", "1 A:TriggerEnter C", "1 C:TriggerEnter Hitbox",
+                             "1 Hitbox:TriggerStay C", "1 A:TriggerStay C", "1 C:TriggerStay Hitbox"}))
+        << "B and C have no body between them, so they never pair";
+}
+
+TEST_F(CallbackTest, LeavingTheWorldSendsNoExitAndReturningEntersAfresh) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&, Collider2D&)> leave, back;
+    } cases[] = {
+        {"deactivated", [](GameObject& o, Collider2D&) { o.SetActive(false); },
+         [](GameObject& o, Collider2D&) { o.SetActive(true); }},
+        {"collider disabled", [](GameObject&, Collider2D& c) { c.SetEnabled(false); },
+         [](GameObject&, Collider2D& c) { c.SetEnabled(true); }},
+        {"deactivated and reactivated between two steps", [](GameObject& o, Collider2D&) { o.SetActive(false); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        CircleCollider2D& zone = Circle("Zone", {0, 0}, 1.0f, true, "Item");
+        GameObject& hero = Make("Hero", {0, 0}, "Hero");
+        Body(hero);
+        auto& heroCollider = hero.AddComponent<CircleCollider2D>({.radius = 0.25f});
+        Listen(zone.gameObject());
+        Listen(hero);
+        rt.Step();
+        hits().clear();
+        c.leave(hero, heroCollider);
+        if (c.back) {
+            rt.Step();
+            EXPECT_TRUE(hits().empty()) << c.name << ": " << hits().front();
+            c.back(hero, heroCollider);
+        } else {
+            hero.SetActive(true);
+        }
+        rt.Step();
+        const std::string f = std::to_string(Time::frameCount());
+        EXPECT_EQ(hits(), (Lines{f + " Zone:TriggerEnter Hero", f + " Hero:TriggerEnter Zone",
+                                 f + " Zone:TriggerStay Hero", f + " Hero:TriggerStay Zone"}))
+            << c.name;
+        hits().clear();
+        Destroy(zone.gameObject());
+        Destroy(hero);
+        rt.Step();
+    }
+}
+
+TEST_F(CallbackTest, DestroyedColliderGetsNoExit) {
+    CircleCollider2D& zone = Circle("Zone", {0, 0}, 1.0f, true, "Item");
+    GameObject& hero = Make("Hero", {0, 0}, "Hero");
+    Body(hero);
+    hero.AddComponent<CircleCollider2D>({.radius = 0.25f});
+    Listen(zone.gameObject());
+    rt.Step();
+    hits().clear();
+    Destroy(hero);
+    rt.Step(3);
+    EXPECT_TRUE(hits().empty()) << hits().front();
+}
+
+TEST_F(CallbackTest, BulletPooledOnItsFirstOfTwoHitsHitsOnce) {
+    // Either the bullet (lower id) pools itself, or the first enemy it meets (lower id) pools it.
+    for (bool bulletFirst : {true, false}) {
+        hits().clear();
+        auto makeBullet = [&] {
+            GameObject& b = Make("Bullet", {0, 0}, "HeroBullet");
+            Body(b);
+            b.AddComponent<CircleCollider2D>({.radius = 0.1f, .isTrigger = true});
+            Probe& p = Listen(b);
+            if (bulletFirst) p.onTriggerEnter = [](Probe& self, Collider2D&) { self.gameObject().SetActive(false); };
+            return &b;
+        };
+        GameObject* bullet = bulletFirst ? makeBullet() : nullptr;
+        std::vector<GameObject*> enemies;
+        for (float x : {0.3f, -0.3f}) {
+            GameObject& e = Make(x > 0 ? "E1" : "E2", {x, 0}, "Enemy");
+            Body(e, RigidbodyType2D::Kinematic);
+            e.AddComponent<CircleCollider2D>({.radius = 0.25f});
+            Probe& p = Listen(e);
+            if (!bulletFirst) p.onTriggerEnter = [](Probe&, Collider2D& other) { other.gameObject().SetActive(false); };
+            enemies.push_back(&e);
+        }
+        if (!bulletFirst) bullet = makeBullet();
+        rt.Step();
+        const std::string f = std::to_string(Time::frameCount());
+        EXPECT_EQ(hits(), (Lines{f + (bulletFirst ? " Bullet:TriggerEnter E1" : " E1:TriggerEnter Bullet")}));
+        rt.Step(2);
+        EXPECT_EQ(hits().size(), 1u) << "no Exit after pooling";
+        Destroy(*bullet);
+        for (GameObject* e : enemies) Destroy(*e);
+        rt.Step();
+    }
+}
+
+TEST_F(CallbackTest, MatrixRadiusAndTimeScaleChanges) {
+    CircleCollider2D& zone = Circle("Zone", {0, 0}, 1.0f, true, "Item");
+    GameObject& hero = Make("Hero", {0.5f, 0}, "Hero");
+    Body(hero);
+    auto& heroCollider = hero.AddComponent<CircleCollider2D>({.radius = 0.25f});
+    Listen(zone.gameObject());
+    rt.Step();
+
+    hits().clear();
+    heroCollider.SetRadius(0.5f);
+    hero.transform().SetLocalScale(Vector3(2, 2, 1));
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"2 Zone:TriggerStay Hero"})) << "a rebuilt fixture keeps its pair";
+
+    hits().clear();
+    hero.SetLayer(LayerMask::NameToLayer("Drone"));
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"3 Zone:TriggerExit Hero"})) << "Drone and Item ignore each other";
+
+    hits().clear();
+    hero.SetLayer(LayerMask::NameToLayer("Hero"));
+    rt.Step();
+    Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("Hero"), LayerMask::NameToLayer("Item"));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(LayerMask::NameToLayer("Item"), LayerMask::NameToLayer("Hero")));
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"4 Zone:TriggerEnter Hero", "4 Zone:TriggerStay Hero", "5 Zone:TriggerExit Hero"}));
+
+    hits().clear();
+    Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("Hero"), LayerMask::NameToLayer("Item"), false);
+    Time::SetTimeScale(0.0f);
+    rt.Step(5);
+    EXPECT_TRUE(hits().empty());
+    Time::SetTimeScale(1.0f);
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"11 Zone:TriggerEnter Hero", "11 Zone:TriggerStay Hero"}));
+}
+
+TEST_F(CallbackTest, TogglingIsTriggerEndsThePairSilently) {
+    CircleCollider2D& zone = Circle("Zone", {0, 0}, 1.0f, true, "Obstacle");
+    GameObject& hero = Make("Hero", {1.2f, 0}, "Hero");
+    Body(hero);
+    hero.AddComponent<CircleCollider2D>({.radius = 0.25f});
+    Listen(zone.gameObject());
+    rt.Step();
+    hits().clear();
+    zone.SetIsTrigger(false);
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"2 Zone:CollisionEnter Hero", "2 Zone:CollisionStay Hero"}));
+}
+
+TEST_F(CallbackTest, CollisionCarriesContactsNormalAndRelativeVelocity) {
+    BoxCollider2D& wall = Box("Wall", {2, 0}, {1, 4}, "Wall");
+    GameObject& ball = Make("Ball", {0, 0}, "Hero");
+    auto& rb = Body(ball);
+    auto& ballCollider = ball.AddComponent<CircleCollider2D>({.radius = 0.5f});
+    Probe& ballProbe = Listen(ball);
+    Probe& wallProbe = Listen(wall.gameObject());
+    rb.SetVelocity({3, 0});
+    ASSERT_TRUE(rt.StepUntil([&] { return !hits().empty(); }, 60));
+
+    const Collision2D& seen = ballProbe.lastCollision;
+    EXPECT_EQ(seen.collider, &wall);
+    EXPECT_EQ(seen.rigidbody, nullptr);
+    EXPECT_EQ(seen.otherCollider, &ballCollider);
+    EXPECT_EQ(seen.otherRigidbody, &rb);
+    EXPECT_NEAR(seen.normal.x, -1.0f, 1e-4f);
+    EXPECT_NEAR(seen.relativeVelocity.x, -3.0f, 0.1f);
+    ASSERT_GE(seen.contactCount, 1);
+    EXPECT_NEAR(seen.GetContact(0).point.x, 1.5f, 0.02f);
+    EXPECT_NEAR(seen.GetContact(0).normal.x, -1.0f, 1e-4f);
+
+    const Collision2D& wallSide = wallProbe.lastCollision;
+    EXPECT_EQ(wallSide.collider, &ballCollider);
+    EXPECT_EQ(wallSide.rigidbody, &rb);
+    EXPECT_NEAR(wallSide.normal.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(wallSide.relativeVelocity.x, 3.0f, 0.1f);
+
+    hits().clear();
+    rb.SetVelocity({-3, 0});
+    rt.Step(3);
+    EXPECT_TRUE(std::any_of(hits().begin(), hits().end(),
+                            [](const std::string& l) { return l.ends_with(" Ball:CollisionExit Wall"); }))
+        << "the pair ends with an Exit once the ball has left";
+}
+
+TEST_F(CallbackTest, KinematicPairsNeverTouch) {
+    for (const char* name : {"K1", "K2"}) {
+        GameObject& o = Make(name, {0, 0}, "Enemy");
+        Body(o, RigidbodyType2D::Kinematic);
+        o.AddComponent<CircleCollider2D>({.radius = 0.5f, .isTrigger = name[1] == '1'});
+        Listen(o);
+    }
+    rt.Step(3);
+    EXPECT_TRUE(hits().empty());
+}
+
+TEST_F(CallbackTest, CallbacksMayCreateAndQueriesSeeItAtOnce) {
+    CircleCollider2D& mine = Circle("Mine", {0, 0}, 0.5f, true, "Obstacle");
+    GameObject& hero = Make("Hero", {0.3f, 0}, "Hero");
+    Body(hero);
+    hero.AddComponent<CircleCollider2D>({.radius = 0.25f});
+    std::vector<std::string> seen;
+    Listen(mine.gameObject()).onTriggerEnter = [&](Probe& self, Collider2D&) {
+        Circle("Blast", {5, 5}, 1.0f, true, "Obstacle");
+        seen = Names(Physics2D::OverlapCircleAll({5, 5}, 0.1f));
+        Destroy(self.gameObject());
+    };
+    rt.Step(3);
+    EXPECT_EQ(seen, (Lines{"Blast"}));
+    EXPECT_EQ(hits(), (Lines{"1 Mine:TriggerEnter Hero"}));
+}
+
+TEST_F(CallbackTest, EverySceneStartsFromTheAuthoredMatrix) {
+    SceneRegistry::Register("PhysicsEmptyScene", [](Scene&) {});
+    const int hero = LayerMask::NameToLayer("Hero"), enemy = LayerMask::NameToLayer("Enemy");
+    rt.LoadSceneNow("PhysicsEmptyScene");
+    Physics2D::IgnoreLayerCollision(hero, enemy);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(hero, enemy));
+    rt.LoadSceneNow("PhysicsEmptyScene");
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(hero, enemy));
+}
+
+}  // namespace
+}  // namespace physicstest
