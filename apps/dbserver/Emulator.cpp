@@ -3,9 +3,9 @@
 #include "platform/db/Path.h"
 #include "platform/db/RestProtocol.h"
 #include "platform/db/ValueJson.h"
+#include "platform/net/Httplib.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <charconv>

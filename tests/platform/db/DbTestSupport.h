@@ -5,9 +5,9 @@
 
 #include "platform/db/DbClient.h"
 #include "platform/db/ValueJson.h"
+#include "platform/net/Httplib.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <filesystem>
