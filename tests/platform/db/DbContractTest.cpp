@@ -47,7 +47,7 @@ struct RestSide {
         hooks = FreshHooks(server);
         ASSERT_TRUE(hooks);
     }
-    DbConfig Config() const { return server.ClientConfig(2000, 5000, 8000); }
+    DbConfig Config() const { return server.ClientConfig(); }
     DbConfig FailingConfig() const {
         DbConfig c = Config();
         c.url = "http://127.0.0.1:" + std::to_string(closed.Port());

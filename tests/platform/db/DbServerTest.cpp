@@ -31,9 +31,7 @@ protected:
         ASSERT_TRUE(hooks_);
     }
 
-    // The client's own time-outs: a loaded machine may hold a request up for seconds, and only
-    // the cases that hang on purpose should ever meet them.
-    DbConfig ClientConfig() const { return server.ClientConfig(5000, 10000, 15000); }
+    DbConfig ClientConfig() const { return server.ClientConfig(); }
 
     TempFolder folder_;
     std::unique_ptr<Hooks> hooks_;
