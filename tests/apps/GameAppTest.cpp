@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,10 +35,14 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the game with exactly `env` as its environment. `whileRunning`, when given, runs once the
-// process has started; the process is killed if it outlives a cap no working run comes near.
-Outcome RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& outFile,
+// Runs the game with `env` as its environment, plus the sanitizers' options, so a fault in the
+// game fails its run as it would fail a test. `whileRunning`, when given, runs once the process
+// has started; the process is killed if it outlives a cap no working run comes near.
+Outcome RunGame(const std::vector<std::string>& args, std::vector<std::string> env, const fs::path& outFile,
                 const std::function<void(pid_t)>& whileRunning = {}) {
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    }
     std::vector<std::string> argv{GAME_APP_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> rawArgs, rawEnv;
