@@ -168,18 +168,16 @@ void GamePlay_Controller::EndNormal(bool victory) {
     GameDatas::SetPlayerExp(expBefore + kExpVictory);
     GameDatas::SetGold(GameDatas::Gold() + runGold);
 
+    // A stage without a reward (the registry reports it) gives none.
     GiftList gifts;
-    if (const VictoryReward* reward = ResourcesData::GetVictoryReward(stage)) {
-        gifts = reward->GetGifts(level);
-    } else {
-        engine::LogWarning("GamePlay_Controller: stage {} has no victory reward", stage);
-    }
+    if (const VictoryReward* reward = ResourcesData::GetVictoryReward(stage)) gifts = reward->GetGifts(level);
     for (auto& gift : gifts) gift->Use();
 
     if (auto* board = OpenEndBoard<BoardVictory>("BoardVictory")) {
         board->VictoryInfo = BoardVictory::Info{
             .gameLevel = level, .countStar = newStars, .level = levelBefore, .expCurrent = expBefore,
-            .expPlus = kExpVictory, .goldEarned = runGold, .gifts = std::move(gifts)};
+            .expPlus = kExpVictory, .goldEarned = runGold, .gifts = {}};
+        for (auto& gift : gifts) board->VictoryInfo.gifts.push_back(std::move(gift));
         board->Setup();
     }
     QuestValue::SetCountStageWin(QuestValue::countStageWin() + 1);
