@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/support/ContentRoot.h"
 #include "battle/boards/BoardDefeat.h"
 #include "battle/boards/BoardDescribeLevel.h"
 #include "battle/boards/BoardSelectTalent.h"
