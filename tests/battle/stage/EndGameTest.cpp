@@ -1,5 +1,6 @@
 #include "battle/support/PlayFixture.h"
 
+#include "core/loading/LoadingManager.h"
 #include "core/rewards/GoldGift.h"
 #include "core/rewards/VictoryReward.h"
 #include "menu/quests/QuestValue.h"
@@ -154,6 +155,17 @@ TEST_F(EndGameTest, OnlyTheFirstEndOfAStageCounts) {
     EXPECT_EQ(QuestValue::countWinContinuousStage(), 5);
     EXPECT_EQ(QuestValue::countStageWin(), 1);
     EXPECT_EQ(Events(), Lines{"win_game stage=1"});
+}
+
+TEST_F(EndGameTest, AnEndDuringASceneChangeIsIgnored) {
+    Play();
+    GamePlay_Data::SetGold(75);
+    LoadingManager::LoadScene("GameMenu");
+    controller->EndGame(false);
+    EXPECT_FALSE(controller->endGame());
+    EXPECT_EQ(GameDatas::Gold(), 1000);
+    EXPECT_EQ(QuestValue::countWinContinuousStage(), 4);
+    EXPECT_FALSE(Open("BoardDefeat"));
 }
 
 }  // namespace
