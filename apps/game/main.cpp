@@ -13,7 +13,9 @@
 
 #include "GamePlatform.h"
 
+#include "content/GameContent.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/StartupScene.h"
 #include "content/scenes/UiShowcase.h"
 #include "content/scenes/RenderShowcase.h"
 #include "engine/assets/Resources.h"
@@ -28,6 +30,11 @@
 #include "engine/runtime/StateHash.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/time/FrameClock.h"
+#include "core/startup/GameServices.h"
+#include "core/startup/StartupHooks.h"
+#include "platform/app/DataFolder.h"
+#include "platform/app/PlatformSettings.h"
+#include "platform/task/Services.h"
 
 namespace {
 
@@ -43,7 +50,7 @@ struct Options {
     std::string mode;
     std::optional<std::string> dataDir;
     std::vector<std::string> settings;
-    std::string scene = content::kDemoScene;
+    std::string scene = content::kStartupScene;
 };
 
 // SIGINT and SIGTERM end the run through the exit path, so its last frames are flushed. Set
@@ -61,6 +68,7 @@ int WatchPause(void* flag, SDL_Event* e) {
 }
 
 void RegisterContent() {
+    content::RegisterGameContent();
     content::RegisterDemoScene();
     content::RegisterRenderShowcase();
     content::RegisterUiShowcaseScene();
@@ -79,6 +87,10 @@ bool PickScene(const Options& o, std::string& scene) {
 int RunHeadless(const Options& o, GamePlatform& platform) {
     engine::Runtime rt({.headless = true, .seed = o.seed, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
     platform.Attach(rt);
+    // The game's facades (stored state, device, online) work on this run's services, and the
+    // start-up hooks run around the first scene.
+    GameServices::Bind(platform.Services());
+    StartupHooks::Register();
     RegisterContent();
     if (o.autoplay) rt.input().AddSource(std::make_unique<engine::AutoSteer>(rt.screenSize(), o.seed));
     std::string scene;
@@ -104,6 +116,10 @@ int RunWindow(const Options& o, GamePlatform& platform) {
     uint64_t seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Runtime rt({.headless = false, .seed = seed, .frameStep = 1.0 / 60.0, .screen = video->size()});
     platform.Attach(rt);
+    // The game's facades (stored state, device, online) work on this run's services, and the
+    // start-up hooks run around the first scene.
+    GameServices::Bind(platform.Services());
+    StartupHooks::Register();
     rt.input().touchSupported = video->touchDevicePresent();
     rt.SetVideo(std::move(video));
     rt.AddModule(std::make_unique<engine::DebugShapeDraw>());
@@ -157,7 +173,7 @@ int main(int argc, char** argv) {
     app.add_option("--mode", o.mode, "game mode (not used yet)");
     app.add_option("--data-dir", o.dataDir, "persistent data folder (default: GAME_DATA_DIR, else the XDG data home)");
     app.add_option("--set", o.settings, "a platform setting, key=value (repeatable; secrets are refused)");
-    app.add_option("--scene", o.scene, "scene to open (Demo, RenderShowcase, UiShowcase)");
+    app.add_option("--scene", o.scene, "scene to open (Startup, the game's first scene, by default; Demo, RenderShowcase, UiShowcase)");
     CLI11_PARSE(app, argc, argv);
     o.seedGiven = seedOpt->count() > 0;
     engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
@@ -168,5 +184,6 @@ int main(int argc, char** argv) {
     // The runtime lives inside the run, so its objects are gone before the platform's exit path.
     exitCode = o.headless ? RunHeadless(o, *platform) : RunWindow(o, *platform);
     platform->Exit();
+    GameServices::Unbind();
     return exitCode;
 }

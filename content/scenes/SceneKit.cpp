@@ -50,7 +50,7 @@ void NoticePopup(GameObject& popups) {
     GameObject& popup = Fill("NoticePopup", popups, 0, false);
     Dim(popup);
     GameObject& panel = Box("Panel", popup, {0.5f, 0.5f}, {0, 0}, {860, 520});
-    Paint(panel, kBoard, "ui_board");
+    Paint(panel, Color::white, "ui_board");
     GameObject& text = Box("Describe", panel, {0.5f, 1.0f}, {0, -50}, {760, 300});
     auto& notice = popup.AddComponent<PopupNotice>();
     notice.describeText = &text.AddComponent<Text>({.fontSize = 44, .alignment = TextAnchor::MiddleCenter});
@@ -62,7 +62,7 @@ void ConfirmPopup(GameObject& popups) {
     GameObject& popup = Fill("ConfirmPopup", popups, 0, false);
     Dim(popup);
     GameObject& panel = Box("Panel", popup, {0.5f, 0.5f}, {0, 0}, {860, 560});
-    Paint(panel, kBoard, "ui_board");
+    Paint(panel, Color::white, "ui_board");
     GameObject& text = Box("Describe", panel, {0.5f, 1.0f}, {0, -50}, {760, 320});
     auto& confirm = popup.AddComponent<PopupConfirm>();
     confirm.describeText = &text.AddComponent<Text>({.fontSize = 44, .alignment = TextAnchor::MiddleCenter});
@@ -79,7 +79,7 @@ PopupAdsConfirm& AdsCountdown(GameObject& popups) {
     popup.AddComponent<Animator>({.controller = "PopupAdsConfirm", .updateMode = AnimatorUpdateMode::UnscaledTime});
     auto& countdown = popup.AddComponent<PopupAdsConfirm>();
     GameObject& panel = Box("Panel", popup, {0.5f, 0.5f}, {0, 0}, {760, 620});
-    Paint(panel, kBoard, "ui_board");
+    Paint(panel, Color::white, "ui_board");
     Localised(Box("Describe", panel, {0.5f, 1.0f}, {0, -50}, {680, 100}), "ads_confirm_describe", 44);
     GameObject& badge = Box("Badge", panel, {0.5f, 0.5f}, {0, 10}, {200, 200});
     Paint(badge, kGold, "ui_badge");

@@ -16,10 +16,10 @@ void BuildBoardPolicy(GameObject& boards) {
     auto& policy = board.AddComponent<BoardPolicy>();
     kit::Paint(board, kit::kDim);
     GameObject& panel = kit::Box("Panel", board, {0.5f, 0.5f}, {0, 0}, {920, 1100});
-    kit::Paint(panel, kit::kBoard, "ui_board");
+    kit::Paint(panel, Color::white, "ui_board");
     kit::Localised(kit::Box("Title", panel, {0.5f, 1.0f}, {0, -50}, {820, 110}), "policy_title", 68).bold = true;
-    kit::Localised(kit::Box("Describe", panel, {0.5f, 1.0f}, {0, -190}, {800, 520}), "policy_describe", 44,
-                   TextAnchor::UpperLeft);
+    kit::Localised(kit::Box("Describe", panel, {0.5f, 1.0f}, {0, -190}, {800, 520}), "policy_describe", 46,
+                   TextAnchor::UpperCenter);
     kit::MakeButton("ButtonPrivacy", panel, {0.5f, 0.0f}, {0, 230}, {620, 120}, "policy_button_privacy", kit::kBlue)
         .onClick.AddListener(policy, [&policy] { policy.OnClickPrivacyPolicy(); });
     kit::MakeButton("ButtonContinue", panel, {0.5f, 0.0f}, {0, 70}, {620, 130}, "policy_button_continue", kit::kGreen)
