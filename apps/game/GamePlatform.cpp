@@ -1,6 +1,5 @@
 #include "GamePlatform.h"
 
-#include "core/state/StateServices.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -51,7 +50,6 @@ std::unique_ptr<GamePlatform> GamePlatform::Start(const GamePlatformOptions& opt
         if (run->fakeClock_) engine::WallClock::SetCurrent(nullptr);
         return nullptr;
     }
-    StateServices::Bind(*run->services_);
     exitCode = 0;
     return run;
 }
@@ -78,5 +76,4 @@ void GamePlatform::Exit() {
     if (exited_ || !services_) return;
     exited_ = true;
     services_->OnExit();
-    StateServices::Unbind();
 }
