@@ -13,12 +13,7 @@ void Bullet::Awake() {
 }
 
 void Bullet::Fire(const engine::Vector3& point) {
-    engine::Transform& t = transform();
-    const engine::Vector2 dir = ProjectileHit::PlanarDirection(t.position(), point);
-    GameExtension::LookAt(t, engine::Vector2::up, point);
-    if (!movement) return;
-    movement->SetDestination(t.position() + engine::Vector3(dir.x, dir.y, 0.0f) * 20.0f,
-                             [this] { gameObject().SetActive(false); });
+    ProjectileHit::FireStraight(transform(), movement.Get(), point, [this] { gameObject().SetActive(false); });
 }
 
 void Bullet::TakeDamage(Damager*) { gameObject().SetActive(false); }

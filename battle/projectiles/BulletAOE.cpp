@@ -16,12 +16,7 @@ void BulletAOE::Awake() {
 engine::Vector2 BulletAOE::posCheck() const { return GameExtension::ToPosition2D(transform().position()); }
 
 void BulletAOE::Fire(const engine::Vector3& point) {
-    engine::Transform& t = transform();
-    const engine::Vector2 dir = ProjectileHit::PlanarDirection(t.position(), point);
-    GameExtension::LookAt(t, engine::Vector2::up, point);
-    if (!movement) return;
-    movement->SetDestination(t.position() + engine::Vector3(dir.x, dir.y, 0.0f) * 20.0f,
-                             [this] { gameObject().SetActive(false); });
+    ProjectileHit::FireStraight(transform(), movement.Get(), point, [this] { gameObject().SetActive(false); });
 }
 
 void BulletAOE::OnTriggerEnter2D(engine::Collider2D& other) {
