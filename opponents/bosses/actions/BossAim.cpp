@@ -13,10 +13,10 @@ engine::Vector3 BossAim::FromCentre(const engine::Vector3& centre, const engine:
     return {centre.x + d.x * 20.0f, centre.y + d.y * 20.0f, centre.z};
 }
 
-void BossAim::TurnToward(engine::Transform& part, const engine::Vector3& centre, const engine::Vector3& target, float t,
+void BossAim::TurnToward(engine::Transform& turning, const engine::Vector3& centre, const engine::Vector3& target, float t,
                          float minDistance) {
     const engine::Vector2 d(target.x - centre.x, target.y - centre.y);
     if (minDistance > 0.0f && d.magnitude() <= minDistance) return;
     const engine::Quaternion goal = Quaternion2D::FromToRotation(engine::Vector2::right, d);
-    part.SetRotation(engine::Quaternion::Slerp(part.rotation(), goal, std::min(t, 1.0f)));
+    turning.SetRotation(engine::Quaternion::Slerp(turning.rotation(), goal, std::min(t, 1.0f)));
 }

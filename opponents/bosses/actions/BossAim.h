@@ -12,8 +12,8 @@ class BossAim {
 public:
     // Boss centre + 20 units toward the target; the centre itself when the target stands on it.
     static engine::Vector3 FromCentre(const engine::Vector3& centre, const engine::Vector3& target);
-    // Eases `part` toward turning its right axis at the target, by factor t (clamped to 1); not
+    // Eases `turning` toward turning its right axis at the target, by factor t (clamped to 1); not
     // at all when the target is within `minDistance` of the centre.
-    static void TurnToward(engine::Transform& part, const engine::Vector3& centre, const engine::Vector3& target, float t,
+    static void TurnToward(engine::Transform& turning, const engine::Vector3& centre, const engine::Vector3& target, float t,
                            float minDistance);
 };
