@@ -19,7 +19,7 @@ constexpr const char* kBoard = "BoardSelectTalent";
 bool HeroSkilling() {
     engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
     const Hero_Skill* skill = hero ? hero->GetComponent<Hero_Skill>() : nullptr;
-    return skill && skill->IsSkilling;
+    return skill && skill->IsSkilling();
 }
 
 bool OfferOnScreen() {

@@ -61,7 +61,7 @@ TEST_F(RunStateTest, ABigGainClimbsSeveralLevelsAtOnceAndQueuesOneOfferEach) {
     Play();
     int levelCalls = 0;
     run->onLevelChanged.AddListener([&levelCalls] { ++levelCalls; });
-    skill->IsSkilling = true;
+    skill->SetIsSkilling(true);
     GamePlay_Data::SetExp(450);
     EXPECT_EQ(GamePlay_Data::Level(), 3);
     EXPECT_EQ(GamePlay_Data::Exp(), 150);
@@ -71,7 +71,7 @@ TEST_F(RunStateTest, ABigGainClimbsSeveralLevelsAtOnceAndQueuesOneOfferEach) {
 
     rt.Step(3);
     EXPECT_EQ(offer->inits, 0);  // no offer over a skill
-    skill->IsSkilling = false;
+    skill->SetIsSkilling(false);
     rt.Step();
     EXPECT_EQ(offer->inits, 1);
     EXPECT_EQ(Pause(), 0);
