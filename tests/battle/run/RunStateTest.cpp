@@ -1,7 +1,7 @@
 #include "battle/hero/Hero_Skill.h"
 #include "battle/run/ExpCatcher.h"
 #include "battle/run/TimeGameCatcher.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/support/PlayFixture.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
 #include "core/tables/TalentDatabase.h"
@@ -61,7 +61,7 @@ TEST_F(RunStateTest, ABigGainClimbsSeveralLevelsAtOnceAndQueuesOneOfferEach) {
     Play();
     int levelCalls = 0;
     run->onLevelChanged.AddListener([&levelCalls] { ++levelCalls; });
-    skill->IsSkilling = true;
+    skill->SetIsSkilling(true);
     GamePlay_Data::SetExp(450);
     EXPECT_EQ(GamePlay_Data::Level(), 3);
     EXPECT_EQ(GamePlay_Data::Exp(), 150);
@@ -71,7 +71,7 @@ TEST_F(RunStateTest, ABigGainClimbsSeveralLevelsAtOnceAndQueuesOneOfferEach) {
 
     rt.Step(3);
     EXPECT_EQ(offer->inits, 0);  // no offer over a skill
-    skill->IsSkilling = false;
+    skill->SetIsSkilling(false);
     rt.Step();
     EXPECT_EQ(offer->inits, 1);
     EXPECT_EQ(Pause(), 0);
