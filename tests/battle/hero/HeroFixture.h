@@ -1,7 +1,7 @@
 #pragma once
 // A run of a stage around one hero: the run state, the stage controller with the revive and
 // defeat boards, a hero table of 100 damage and 1000 health, the upgrades the hero reads, and the
-// hero object with every part it carries in play.
+// hero object with every component it carries in play.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -107,7 +107,7 @@ protected:
     }
     void Publish() { Resources::Add("ResourcesData", ResourcesData(registry)); }
 
-    // Every part the hero carries in play, wired as the hero templates wire them.
+    // Every component the hero carries in play, wired as the hero templates wire them.
     static void AddHeroParts(GameObject& o) {
         o.SetLayer(LayerMask::NameToLayer("Hero"));
         o.AddComponent<CircleCollider2D>({.radius = 0.3f});

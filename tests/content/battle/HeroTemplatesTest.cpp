@@ -1,5 +1,5 @@
 // Every hero table names a player template and a companion template that exist, and they carry
-// the parts the loaders set up.
+// the components the loaders set up.
 #include <gtest/gtest.h>
 
 #include "battle/allies/Hero_Auto.h"
