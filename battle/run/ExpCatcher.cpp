@@ -6,7 +6,7 @@
 #include "battle/hero/Hero_Skill.h"
 #include "battle/run/GamePlay_Data.h"
 #include "battle/stage/GamePlay_Controller.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/state/GameSetup.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
 #include "core/tables/ResourcesData.h"

@@ -11,7 +11,7 @@
 #include "battle/hero/Hero_TakeDamage.h"
 #include "battle/pickups/ItemDiamond.h"
 #include "battle/run/GamePlay_Data.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/audio/AudioManager.h"
 #include "core/language/LanguageManager.h"
 #include "core/loading/LoadingManager.h"

@@ -5,6 +5,10 @@
 #include "HeroFixture.h"
 #include "battle/damage/Base_TakeDamage.h"
 #include "battle/damage/Damager.h"
+#include "battle/hero/Hero_AttackCollision.h"
+#include "battle/hero/Hero_ShockWave.h"
+#include "battle/hero/Hero_TalentHealCatcher.h"
+#include "core/tables/talents/HealDatabase.h"
 #include "battle/hero/Knot_Head.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -187,6 +191,59 @@ TEST_F(HeroCoreTest, TheRevivalBlastHitsWithinTenUnitsAndSweepsBulletsAway) {
     EXPECT_FALSE(bullet.activeSelf());
     rt.Step(1);
     EXPECT_GT(near.transform().position().x, 6.0f) << "pushed away from the hero";
+}
+
+TEST_F(HeroCoreTest, TalentsHealTheHeroAndATopLevelShakesTheFieldAroundIt) {
+    HealDatabase heal;
+    heal.talentID = TalentID::heal;
+    heal.consume = true;
+    heal.ratioHealWithMaxHp = 0.25f;
+    AddTalentTable(heal);
+    GameObject& hero = MakeHero();
+    hero.AddComponent<Hero_TalentHealCatcher>();
+    hero.AddComponent<Hero_ShockWave>({.layerTarget = LayerMask::GetMask("Enemy")});
+    auto enemyAt = [](float x) -> Base_Data& {
+        GameObject& o = GameObject::Create("Enemy", {.layer = LayerMask::NameToLayer("Enemy")});
+        o.transform().SetPosition({x, 0, 0});
+        o.AddComponent<CircleCollider2D>({.radius = 0.2f});
+        auto& data = o.AddComponent<Base_Data>({.healthy = 1000});
+        o.AddComponent<Base_TakeDamage>();
+        data.OnObjectInited();
+        return data;
+    };
+    Base_Data& near = enemyAt(15);
+    Base_Data& far = enemyAt(25);
+    rt.Step(1);
+
+    heroData->hp = 100;
+    GamePlay_Data::AddTalent(TalentID::heal);
+    EXPECT_FLOAT_EQ(heroData->hp, 350);
+
+    for (int level = 1; level <= 5; ++level) GamePlay_Data::AddTalent(TalentID::sawBlade);
+    EXPECT_FLOAT_EQ(near.hp, 1000);
+    GamePlay_Data::AddTalent(TalentID::sawBlade);
+    EXPECT_FLOAT_EQ(near.hp, 500);
+    EXPECT_FLOAT_EQ(far.hp, 1000);
+}
+
+TEST_F(HeroCoreTest, TheContactAreaHitsSolidTargetsTwiceATickAndTriggersOnce) {
+    GameObject& area = GameObject::Create("Area");
+    area.AddComponent<CircleCollider2D>({.radius = 1.0f, .isTrigger = true});
+    area.AddComponent<Hero_AttackCollision>({.layerTarget = LayerMask::GetMask("Enemy"), .damage = 10, .timeAttack = 0.1f});
+    auto target = [](bool trigger) -> Base_Data& {
+        GameObject& o = GameObject::Create("Enemy", {.layer = LayerMask::NameToLayer("Enemy")});
+        o.transform().SetPosition({0.5f, 0, 0});
+        o.AddComponent<CircleCollider2D>({.radius = 0.2f, .isTrigger = trigger});
+        auto& data = o.AddComponent<Base_Data>({.healthy = 1000});
+        o.AddComponent<Base_TakeDamage>();
+        data.OnObjectInited();
+        return data;
+    };
+    Base_Data& solid = target(false);
+    Base_Data& trigger = target(true);
+    Seconds(0.25f);
+    EXPECT_FLOAT_EQ(solid.hp, 960);
+    EXPECT_FLOAT_EQ(trigger.hp, 980);
 }
 
 }  // namespace

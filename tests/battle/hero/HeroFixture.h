@@ -1,7 +1,7 @@
 #pragma once
 // A run of a stage around one hero: the run state, the stage controller with the revive and
 // defeat boards, a hero table of 100 damage and 1000 health, the upgrades the hero reads, and the
-// hero object with every part it carries in play.
+// hero object with every component it carries in play.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -107,26 +107,43 @@ protected:
     }
     void Publish() { Resources::Add("ResourcesData", ResourcesData(registry)); }
 
-    // The hero in play: made, given its table, set up.
-    GameObject& MakeHero(Vector3 at = Vector3::zero) {
-        GameObject& o = GameObject::Create("Hero", {.layer = LayerMask::NameToLayer("Hero")});
-        o.transform().SetPosition(at);
+    // Every component the hero carries in play, wired as the hero templates wire them.
+    static void AddHeroParts(GameObject& o) {
+        o.SetLayer(LayerMask::NameToLayer("Hero"));
         o.AddComponent<CircleCollider2D>({.radius = 0.3f});
-        heroData = &o.AddComponent<Hero_Data>();
-        heroData->database = &table;
+        o.AddComponent<Hero_Data>();
         o.AddComponent<Base_Shield>();
-        immune = &o.AddComponent<Hero_Immune>();
+        o.AddComponent<Hero_Immune>();
         o.AddComponent<Hero_TeamAbility>();
         o.AddComponent<Hero_Hitted>();
         o.AddComponent<Hero_Heal>();
-        destroyed = &o.AddComponent<Hero_Destroyed>();
-        reborn = &o.AddComponent<Hero_Reborn>({.layerTarget = LayerMask::GetMask("Enemy", "BulletEnemy")});
-        motor = &o.AddComponent<Hero_Motor>();
-        intake = &o.AddComponent<Hero_TakeDamage>();
-        hub = &o.AddComponent<ObjectInit>();
-        hub->InitObject();
+        o.AddComponent<Hero_Destroyed>();
+        o.AddComponent<Hero_Reborn>({.layerTarget = LayerMask::GetMask("Enemy", "BulletEnemy")});
+        o.AddComponent<Hero_Motor>();
+        o.AddComponent<Hero_TakeDamage>();
+        o.AddComponent<ObjectInit>();
+    }
+    // Points the fixture at the parts of that hero.
+    void Watch(GameObject& o) {
+        heroData = o.GetComponent<Hero_Data>();
+        immune = o.GetComponent<Hero_Immune>();
+        destroyed = o.GetComponent<Hero_Destroyed>();
+        reborn = o.GetComponent<Hero_Reborn>();
+        motor = o.GetComponent<Hero_Motor>();
+        intake = o.GetComponent<Hero_TakeDamage>();
+        hub = o.GetComponent<ObjectInit>();
         hits = 0;
         intake->onHitted.AddListener([this] { ++hits; });
+    }
+
+    // The hero in play: made, given its table, set up.
+    GameObject& MakeHero(Vector3 at = Vector3::zero) {
+        GameObject& o = GameObject::Create("Hero");
+        o.transform().SetPosition(at);
+        AddHeroParts(o);
+        o.GetComponent<Hero_Data>()->database = &table;
+        o.GetComponent<ObjectInit>()->InitObject();
+        Watch(o);
         return o;
     }
 

@@ -1,7 +1,7 @@
 #include "battle/hero/Hero_Skill.h"
 #include "battle/run/ExpCatcher.h"
 #include "battle/run/TimeGameCatcher.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/support/PlayFixture.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
 #include "core/tables/TalentDatabase.h"
