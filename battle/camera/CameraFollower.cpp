@@ -1,6 +1,6 @@
 #include "battle/camera/CameraFollower.h"
 
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/waves/Map.h"
 #include "core/device/PhaseInput.h"
 #include "engine/log/Log.h"

@@ -2,7 +2,7 @@
 
 #include "battle/pickups/ItemDiamond.h"
 #include "battle/stage/GamePlay_Controller.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/audio/AudioManager.h"
 #include "engine/object/Transform.h"
 

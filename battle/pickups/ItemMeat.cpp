@@ -2,7 +2,7 @@
 
 #include "battle/damage/Base_Data.h"
 #include "battle/hero/Hero_Heal.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/audio/AudioManager.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
 #include "core/tables/ResourcesData.h"

@@ -2,7 +2,7 @@
 
 #include "battle/damage/Base_Shield.h"
 #include "battle/stage/GamePlay_Controller.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "engine/object/GameObject.h"
 
 void TalentSpinBox::TakeDamage(Damager*) { Pick(); }

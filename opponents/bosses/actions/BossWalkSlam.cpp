@@ -2,7 +2,7 @@
 
 #include "battle/damage/BossDamagerCaculate.h"
 #include "battle/damage/IDamageable.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/audio/AudioManager.h"
 #include "engine/animation/TrackEntry.h"
 #include "engine/log/Log.h"

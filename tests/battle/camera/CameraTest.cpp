@@ -6,7 +6,7 @@
 #include "battle/camera/CameraZoom.h"
 #include "battle/camera/LightScreen.h"
 #include "battle/run/GamePlay_Data.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/waves/GamePlay_SpawnEnemies.h"
 #include "battle/waves/Map.h"
 #include "core/state/GameSetup.h"

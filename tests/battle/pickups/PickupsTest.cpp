@@ -7,7 +7,7 @@
 #include "battle/pickups/ItemDiamond.h"
 #include "battle/pickups/ItemGold.h"
 #include "battle/pickups/TalentSpinBox.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/support/PlayFixture.h"
 #include "core/state/GameSetup.h"
 #include "engine/physics/CircleCollider2D.h"

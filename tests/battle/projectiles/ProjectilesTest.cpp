@@ -114,7 +114,7 @@ TEST_F(ProjectilesTest, ASlowBulletSlowsOnlyWhatAcceptsSlowingAndHurtsBoth) {
     auto& hero = Enemy<SlowTarget>({2, 0, 0}, "Hero");
     auto& other = Enemy({4, 0, 0}, "Hero");
     GameObject& o = Shot("BulletEnemy", 10);
-    o.SetLayer(LayerMask::NameToLayer("EnemyBullet"));
+    o.SetLayer(LayerMask::NameToLayer("BulletEnemy"));
     auto& bullet = o.AddComponent<Bullet>({.isSlow = true, .layerTarget = LayerMask::GetMask("Hero")});
     bullet.damager.damage = 5;
     bullet.Fire({1, 0, 0});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/waves/GamePlay_SpawnEnemies.h"
 #include "core/pools/PoolingManager.h"
 #include "core/support/StateFixture.h"
