@@ -1,6 +1,6 @@
 #include "battle/enemy/Enemy_FollowUpPlayer_Controller.h"
 
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "engine/object/GameObject.h"
 
 void Enemy_FollowUpPlayer_Controller::Awake() {

@@ -19,7 +19,7 @@
 #include "battle/movement/CharacterPointerMovement.h"
 #include "battle/movement/PointerMovement.h"
 #include "battle/run/GamePlay_Data.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/waves/GamePlay_SpawnEnemies.h"
 #include "core/pools/PoolingManager.h"
 #include "core/state/GameSetup.h"
