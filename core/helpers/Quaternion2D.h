@@ -1,0 +1,13 @@
+#pragma once
+// Turning in the plane: every rotation the game's fighters and projectiles make is about z.
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+
+class Quaternion2D {
+public:
+    // About z by the signed angle from one direction to the other; the identity when either is
+    // (near) zero.
+    static engine::Quaternion FromToRotation(const engine::Vector2& from, const engine::Vector2& to);
+    // From `from`'s turn about z toward `to` by at most `delta` degrees.
+    static engine::Quaternion RotateTowards(const engine::Quaternion& from, const engine::Quaternion& to, float delta);
+};

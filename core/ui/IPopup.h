@@ -1,0 +1,7 @@
+#pragma once
+// A popup part: set up once per scene, when the popup host starts, whether it is shown or not.
+class IPopup {
+public:
+    virtual ~IPopup() = default;
+    virtual void InitPopup() = 0;
+};
