@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioClips.h"
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
@@ -142,6 +144,12 @@ void Build(Scene&) {
         b.AddComponent<Orbit>({.center = {0, -1, 0}, .radius = 1.0f, .degreesPerSecond = -160,
                                .phase = 45.0f * static_cast<float>(i)});
     }
+
+    // A skeleton stand-in attacking in a loop, its animation shown under it.
+    auto& fighter = At("Fighter", {-0.9f, 3.4f, 0});
+    auto& skeleton = fighter.AddComponent<SkeletonAnimator>({.skeletonData = "generic"});
+    fighter.AddComponent<SkeletonRenderer>({.sortingLayer = "Characters"});
+    skeleton.SetAnimationName("attack");
 
     // Pickups and icons in a row along the bottom.
     const char* items[] = {"coin", "gem", "exp_orb", "heart", "chest", "magnet", "icon_star", "icon_settings"};

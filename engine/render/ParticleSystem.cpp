@@ -145,7 +145,7 @@ void ParticleSystem::FindCollisions() {
     hits_->clear();
     RenderSystem* rs = RenderSystem::Find();
     if (!rs || !rs->particleOverlapQuery()) {
-        LogWarningOnce("particles:no-query", "Particle collision is on but no physics query is connected; no hits");
+        LogWarningOnce("particles:no-query", "Particle collision is on but no overlap query is connected; no hits");
         return;
     }
     static std::vector<GameObject*> found;

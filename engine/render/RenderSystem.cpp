@@ -6,6 +6,8 @@
 #include "engine/backend/VideoBackend.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawTarget.h"
 #include "engine/render/ParticleSystem.h"
@@ -100,7 +102,18 @@ HierarchyKey KeyOf(const Renderer& r, const RootTable& roots) {
 
 }  // namespace
 
-RenderSystem::RenderSystem() = default;
+RenderSystem::RenderSystem() : particleQuery_(&RenderSystem::PhysicsParticleOverlap) {}
+
+void RenderSystem::PhysicsParticleOverlap(const Vector2& center, float radius, uint32_t layerMask,
+                                          std::vector<GameObject*>& out) {
+    static std::vector<Collider2D*> found;
+    Physics2D::OverlapCircle(center, radius, ContactFilter2D{.layerMask = layerMask, .useTriggers = false}, found);
+    // Colliders come in id order; an object with two colliders is one hit.
+    for (Collider2D* c : found) {
+        GameObject* obj = &c->gameObject();
+        if (std::find(out.begin(), out.end(), obj) == out.end()) out.push_back(obj);
+    }
+}
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem& RenderSystem::Get() { return Runtime::Current()->Module<RenderSystem>(); }

@@ -23,12 +23,16 @@ class Renderer;
 class TrailRenderer;
 
 // Finds the objects a particle of the given world radius touches, each once, in a defined order.
+// By default the physics world answers, with solid colliders only (triggers take no particle hits).
 using ParticleOverlapQuery =
     std::function<void(const Vector2& center, float radius, uint32_t layerMask, std::vector<GameObject*>& out)>;
 
 class RenderSystem final : public RuntimeModule {
 public:
     RenderSystem();
+    // The physics overlap the collision module uses unless a test plugs in its own.
+    static void PhysicsParticleOverlap(const Vector2& center, float radius, uint32_t layerMask,
+                                       std::vector<GameObject*>& out);
     ~RenderSystem() override;
 
     // The current runtime's module, made on first use.

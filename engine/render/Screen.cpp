@@ -1,5 +1,8 @@
 #include "engine/render/Screen.h"
 
+#include <SDL.h>
+
+#include "engine/backend/VideoBackend.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 
@@ -22,6 +25,17 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
     }
     fullScreen_ = fullscreen;
     if (Runtime* rt = Runtime::Current()) rt->SetScreenSize({width, height});
+}
+
+float Screen::dpi() {
+    static bool asked = false;
+    Runtime* rt = Runtime::Current();
+    if (!asked && rt && rt->video().IsWindow()) {
+        asked = true;
+        float d = 0.0f;
+        if (SDL_GetDisplayDPI(0, &d, nullptr, nullptr) == 0 && d > 0.0f) dpi_ = d;
+    }
+    return dpi_;
 }
 
 Resolution Screen::currentResolution() { return {width(), height(), 60}; }

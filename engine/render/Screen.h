@@ -19,7 +19,8 @@ public:
     static void SetResolution(int width, int height, bool fullscreen);
     static bool fullScreen() { return fullScreen_; }
     static Resolution currentResolution();
-    static float dpi() { return dpi_; }
+    // The display's, in the window; 160 headless unless set.
+    static float dpi();
     static void SetDpi(float dpi) { dpi_ = dpi > 0.0f ? dpi : 0.0f; }
 
 private:

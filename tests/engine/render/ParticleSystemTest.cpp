@@ -6,6 +6,7 @@
 #include "RenderFixture.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/log/Log.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Random.h"
 
@@ -112,6 +113,27 @@ TEST_F(ParticleSystemTest, CollisionMessagesReachBothSidesOncePerFrame) {
     rt().Step(2);
     EXPECT_EQ(queries, 10);  // five particles, two frames
     EXPECT_EQ(lines, (std::vector<std::string>{"fx<-target", "target<-fx", "fx<-target", "target<-fx"}));
+}
+
+TEST_F(ParticleSystemTest, ByDefaultPhysicsFindsSolidCollidersOnTheMaskOnly) {
+    std::vector<std::string> lines;
+    auto make = [&](const char* name, int layer, bool trigger) {
+        auto& obj = GameObject::Create(name, {.layer = layer});
+        obj.AddComponent<CircleCollider2D>({.radius = 0.5f, .isTrigger = trigger});
+        obj.AddComponent<HitLog>().lines = &lines;
+    };
+    make("wall", 3, false);
+    make("sensor", 3, true);
+    make("other layer", 4, false);
+    auto def = Burst(3, 1.0f);
+    def.startSpeed = 0.0f;
+    def.shapeRadius = 0.0f;
+    def.collision = true;
+    def.collisionLayerMask = 1u << 3;
+    def.sendCollisionMessages = true;
+    Make<ParticleSystem>("fx", {0, 0, 0}, def);
+    rt().Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"wall<-fx"}));
 }
 
 }  // namespace
