@@ -15,7 +15,7 @@ bool IsBlank(std::string_view line) {
 }
 
 // The tables are written in a spreadsheet: a line break is the two characters \n, and the
-// sheet's export wraps texts in quotes that are not part of them.
+// sheet's export wraps texts in quotes that do not belong to them.
 std::string Unescape(std::string_view text) {
     std::string out = engine::ReplaceAll(text, "\\n", "\n");
     std::erase(out, '"');

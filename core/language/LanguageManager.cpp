@@ -18,6 +18,8 @@ constexpr std::string_view kStoredKey = "Language";
 
 LanguageAssets* cachedAssets = nullptr;
 std::optional<std::string> cachedLanguage;
+// The device's language does not change while the game runs; asked once per Reload.
+std::optional<std::string> cachedDefault;
 
 std::string Missing(std::string_view key) { return "Have no key " + std::string(key); }
 
@@ -41,9 +43,12 @@ LanguageAssets* LanguageManager::languageAssets() {
 std::string LanguageManager::DefaultLanguage() {
     LanguageAssets* assets = languageAssets();
     if (!assets) return {};
-    std::string system;
-    if (platform::Services* services = DeviceServices::Get()) system = services->DeviceInfo().SystemLanguage();
-    return assets->DefaultLanguage(system);
+    if (!cachedDefault) {
+        std::string system;
+        if (platform::Services* services = DeviceServices::Get()) system = services->DeviceInfo().SystemLanguage();
+        cachedDefault = assets->DefaultLanguage(system);
+    }
+    return *cachedDefault;
 }
 
 std::string LanguageManager::GetText(std::string_view key) { return GetText(key, language()); }
@@ -74,6 +79,7 @@ void LanguageManager::Reload() {
     if (cachedAssets) cachedAssets->Forget();
     cachedAssets = nullptr;
     cachedLanguage.reset();
+    cachedDefault.reset();
 }
 
 }  // namespace language

@@ -27,7 +27,10 @@ engine::GameObject* PoolingManager::Fetch(const engine::TemplateRef& source) {
 
 engine::TemplateRef PoolingManager::Source(std::string_view name) const {
     auto it = dicSource_->find(name);
-    return it == dicSource_->end() ? engine::TemplateRef{} : it->second;
+    if (it != dicSource_->end()) return it->second;
+    engine::LogWarningOnce("pool-name:" + std::string(name), "PoolingManager: no template named '{}' in this scene",
+                           name);
+    return {};
 }
 
 int PoolingManager::CopiesMade(const engine::TemplateRef& source) const {

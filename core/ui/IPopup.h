@@ -1,5 +1,5 @@
 #pragma once
-// A popup part: set up once per scene, when the popup host starts, whether it is shown or not.
+// A popup component: set up once per scene, when the popup host starts, whether it is shown or not.
 class IPopup {
 public:
     virtual ~IPopup() = default;

@@ -6,7 +6,7 @@
 namespace {
 
 void InitParts(engine::GameObject& obj) {
-    for (IPopup* part : obj.GetComponents<IPopup>()) part->InitPopup();
+    for (IPopup* popup : obj.GetComponents<IPopup>()) popup->InitPopup();
 }
 
 }  // namespace

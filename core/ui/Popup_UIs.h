@@ -28,7 +28,7 @@ public:
     static engine::GameObject* Find(std::string_view name);
 
     void Awake() override;
-    // Every popup part, shown or not, gets its InitPopup once: the popup itself first, then the
+    // Every popup component, shown or not, gets its InitPopup once: the popup itself first, then the
     // objects below it depth first.
     void Start() override;
     void OnDestroy() override;
