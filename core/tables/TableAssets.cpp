@@ -3,12 +3,12 @@
 std::optional<engine::Json> TableAssets::ReadObject(const std::string& name) {
     const std::optional<std::string> text = engine::Resources::ReadContentFile(std::string(folder) + name + ".json");
     if (!text) {
-        engine::LogError("table {}: no file {}{}.json under the content folder", name, folder, name);
+        engine::LogErrorOnce("table-file:" + name, "table {}: no file {}{}.json under the content folder", name, folder, name);
         return std::nullopt;
     }
     engine::Json json = engine::Json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        engine::LogError("table {}: the file is not a JSON object", name);
+        engine::LogErrorOnce("table-json:" + name, "table {}: the file is not a JSON object", name);
         return std::nullopt;
     }
     return json;

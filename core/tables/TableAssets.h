@@ -15,12 +15,35 @@
 #include <string_view>
 #include <type_traits>
 
+class DroneDatabase;
+class EquipmentDatabase;
+class GeneralUpgradeDatabase;
+class Gift;
+class HeroDatabase;
+class TalentDatabase;
+class VehicleDatabase;
+
 class TableKinds {
 public:
     // A new table of the family T of the named kind; null for a kind the family does not have.
     template <typename T>
     static std::unique_ptr<T> Create(std::string_view kind);
 };
+
+template <>
+std::unique_ptr<HeroDatabase> TableKinds::Create<HeroDatabase>(std::string_view kind);
+template <>
+std::unique_ptr<DroneDatabase> TableKinds::Create<DroneDatabase>(std::string_view kind);
+template <>
+std::unique_ptr<VehicleDatabase> TableKinds::Create<VehicleDatabase>(std::string_view kind);
+template <>
+std::unique_ptr<EquipmentDatabase> TableKinds::Create<EquipmentDatabase>(std::string_view kind);
+template <>
+std::unique_ptr<GeneralUpgradeDatabase> TableKinds::Create<GeneralUpgradeDatabase>(std::string_view kind);
+template <>
+std::unique_ptr<TalentDatabase> TableKinds::Create<TalentDatabase>(std::string_view kind);
+template <>
+std::unique_ptr<Gift> TableKinds::Create<Gift>(std::string_view kind);
 
 class TableAssets {
 public:

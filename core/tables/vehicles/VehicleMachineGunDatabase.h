@@ -1,0 +1,4 @@
+#pragma once
+#include "core/tables/vehicles/DamageVehicleDatabase.h"
+
+class VehicleMachineGunDatabase : public DamageVehicleDatabase<VehicleMachineGunData> {};
