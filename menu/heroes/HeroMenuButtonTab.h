@@ -1,0 +1,15 @@
+#pragma once
+// A button of the hero tab's page bar: sprite 1 while its page is shown, else sprite 0.
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class SpriteIndexImage;
+}
+
+class HeroMenuButtonTab : public engine::Behaviour {
+public:
+    engine::Ref<engine::SpriteIndexImage> imageUI;
+
+    void Activate(bool value);
+};

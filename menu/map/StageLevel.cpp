@@ -1,0 +1,25 @@
+#include "menu/map/StageLevel.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteIndexImage.h"
+#include "menu/map/BoardSelectLevel.h"
+
+void StageLevel::Awake() { *boardSelectLevel_ = gameObject().GetComponentInParent<BoardSelectLevel>(true); }
+
+void StageLevel::Setup(int state) {
+    activate = state <= 0;
+    if (engine::GameObject* won = starObj.Get()) won->SetActive(state == -1);
+    if (engine::SpriteIndexImage* image = imageUI.Get()) image->SetIndex(state == 1 ? 1 : 0);
+    if (engine::ui::Image* picture = icon.Get()) picture->material().SetFloat("_EffectAmount", activate ? 0.0f : 1.0f);
+}
+
+void StageLevel::Select() {
+    if (!*boardSelectLevel_) *boardSelectLevel_ = gameObject().GetComponentInParent<BoardSelectLevel>(true);
+    if (BoardSelectLevel* board = boardSelectLevel_->Get()) board->SelectLevel(this);
+}
+
+void StageLevel::Selected(bool value) {
+    if (engine::GameObject* frame = selectedObj.Get()) frame->SetActive(value);
+}
