@@ -14,6 +14,8 @@ struct AudioClip {
     int frequency = 44100;
     // Absolute path of the sound file; empty means "no file: synthesise a tone".
     std::string file;
+    // The placeholder tone's slot, given out by the clip registry; -1 until registered.
+    int toneSlot = -1;
 };
 
 // Reads a clip table: {"clips": [{"name": "gold", "length": 0.4, "file": "gold.ogg"}, ...]}.

@@ -1,8 +1,11 @@
 #include "engine/audio/AudioClips.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/ToneSynth.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -17,6 +20,26 @@ void EnsureContentTable() {
     if (auto text = Resources::ReadContentFile(kTableFile)) {
         AudioClips::LoadTable(*text, kTableFile, Resources::contentRoot() + "/audio");
     }
+}
+// Which clip holds each placeholder tone slot.
+std::map<int, std::string>& ToneOwners() {
+    static std::map<int, std::string> owners;
+    return owners;
+}
+
+int GiveToneSlot(const std::string& name) {
+    auto& owners = ToneOwners();
+    const int preferred = PreferredToneSlot(name);
+    for (int i = 0; i < kToneSlots; ++i) {
+        const int slot = (preferred + i) % kToneSlots;
+        auto it = owners.find(slot);
+        if (it == owners.end()) {
+            owners.emplace(slot, name);
+            return slot;
+        }
+        if (it->second == name) return slot;
+    }
+    return preferred;  // more clips than tones: sharing is the only choice left
 }
 }  // namespace
 
@@ -35,6 +58,10 @@ int AudioClips::LoadTable(std::string_view jsonText, std::string_view sourceName
 
 const AudioClip& AudioClips::Register(AudioClip clip) {
     std::string name = clip.name;
+    if (const AudioClip* old = Resources::Contains<AudioClip>(name) ? Resources::Load<AudioClip>(name) : nullptr) {
+        clip.toneSlot = old->toneSlot;
+    }
+    if (clip.toneSlot < 0) clip.toneSlot = GiveToneSlot(name);
     return Resources::Add<AudioClip>(name, std::move(clip));
 }
 

@@ -55,7 +55,7 @@ Mix_Chunk* SdlMixerOutput::ChunkFor(const AudioClip& clip) {
         }
         return sound.chunk;
     }
-    sound.samples = SynthesizeTone(RecipeForName(clip.name, clip.length), frequency_, channels_);
+    sound.samples = SynthesizeTone(clip.toneSlot >= 0 ? RecipeForSlot(clip.toneSlot, clip.length) : RecipeForName(clip.name, clip.length), frequency_, channels_);
     sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.samples.data()),
                                     static_cast<Uint32>(sound.samples.size() * sizeof(int16_t)));
     return sound.chunk;

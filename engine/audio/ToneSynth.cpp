@@ -16,19 +16,25 @@ uint32_t Fnv1a(std::string_view s) {
 }
 }  // namespace
 
-ToneRecipe RecipeForName(std::string_view name, float clipLength) {
+int PreferredToneSlot(std::string_view name) { return static_cast<int>(Fnv1a(name) % static_cast<uint32_t>(kToneSlots)); }
+
+ToneRecipe RecipeForSlot(int slot, float clipLength) {
     // A pentatonic scale over three octaves keeps any pair of placeholders consonant.
     static constexpr int kSteps[] = {0, 2, 4, 7, 9};
-    uint32_t h = Fnv1a(name);
+    const int s = ((slot % kToneSlots) + kToneSlots) % kToneSlots;
     ToneRecipe r;
-    int degree = static_cast<int>(h % 15u);
-    int semitones = kSteps[degree % 5] + 12 * (degree / 5) - 9;  // from C4 upward
+    const int degree = s % 15;
+    const int semitones = kSteps[degree % 5] + 12 * (degree / 5) - 9;  // from C4 upward
     r.baseHz = 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f);
-    r.notes = 1 + static_cast<int>((h >> 8) % 3u);
-    r.waveform = static_cast<int>((h >> 12) % 3u);
+    r.notes = 1 + (s / 15) % 3;
+    r.waveform = s / 45;
     float wanted = 0.18f + 0.06f * static_cast<float>(r.notes);
     r.seconds = std::max(0.01f, std::min(wanted, clipLength));
     return r;
+}
+
+ToneRecipe RecipeForName(std::string_view name, float clipLength) {
+    return RecipeForSlot(PreferredToneSlot(name), clipLength);
 }
 
 std::vector<int16_t> SynthesizeTone(const ToneRecipe& recipe, int frequency, int channels) {

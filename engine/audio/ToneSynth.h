@@ -14,6 +14,12 @@ struct ToneRecipe {
     float seconds = 0.25f;  // total, never longer than the clip
 };
 
+// The recipes form a fixed set of slots (pitch x notes x waveform). A name hashes to a preferred
+// slot; the clip registry hands out the next free slot when that one is taken, so the clips of
+// one game never share a placeholder while there are fewer of them than slots.
+inline constexpr int kToneSlots = 15 * 3 * 3;
+int PreferredToneSlot(std::string_view name);
+ToneRecipe RecipeForSlot(int slot, float clipLength);
 ToneRecipe RecipeForName(std::string_view name, float clipLength);
 // Interleaved signed 16-bit samples at `frequency` with `channels` channels, peak below 0.5 of
 // full scale so overlapping placeholders do not clip.

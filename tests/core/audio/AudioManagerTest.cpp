@@ -1,6 +1,7 @@
 #include "core/audio/AudioManager.h"
 
 #include "core/audio/AudioPackClip.h"
+#include "core/audio/ButtonSounds.h"
 #include "core/audio/Sounder.h"
 #include "core/state/EncodingData.h"
 #include "core/state/SavePrefs.h"
@@ -13,6 +14,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "platform/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +38,7 @@ protected:
         SavePrefs::SetStore(prefs.get());
         EncodingData::SetApplicationId("org.example.touchgame");
         gold = Pack("gold", 0.3f);
+        Pack("click_ui", 0.1f);
         musicA = Pack("test_music_a", 30.0f, true);
         musicB = Pack("test_music_b", 30.0f, true);
         engine::SceneRegistry::Register("AudioOne", [](engine::Scene&) { engine::GameObject::Create("Stage"); });
@@ -237,6 +242,19 @@ TEST_F(AudioManagerTest, ASounderPlaysAfterItsDelayWithItsChance) {
         EXPECT_EQ(Plays("gold"), percentage == 100 ? 1 : 0);
         engine::Destroy(obj);
     }
+}
+
+TEST_F(AudioManagerTest, ButtonsClickAndTogglesSoundOnEveryChange) {
+    auto& obj = engine::GameObject::Create("Controls");
+    auto& button = obj.AddComponent<engine::Button>();
+    auto& toggle = obj.AddComponent<engine::Toggle>();
+    obj.AddComponent<ButtonSounds>();
+    button.Click();
+    rt.Step(10);
+    toggle.SetIsOn(true);
+    rt.Step(10);
+    toggle.SetIsOn(false);
+    EXPECT_EQ(Plays("click_ui"), 3);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ TEST(AudioContentTest, EveryContentClipHasItsOwnPlaceholderTone) {
     }
     std::map<std::tuple<int, int, int>, std::string> seen;
     for (const AudioClip& c : clips) {
-        ToneRecipe r = RecipeForName(c.name, c.length);
+        const AudioClip* registered = AudioClips::Find(c.name);
+        ASSERT_NE(registered, nullptr) << c.name;
+        ToneRecipe r = RecipeForSlot(registered->toneSlot, c.length);
         EXPECT_LE(r.seconds, c.length);
         auto key = std::make_tuple(static_cast<int>(r.baseHz), r.notes, r.waveform);
         EXPECT_TRUE(seen.emplace(key, c.name).second) << c.name << " sounds like " << seen[key];

@@ -1,0 +1,52 @@
+#include "battle/damage/Base_FindTarget.h"
+
+#include "battle/damage/Base_Data.h"
+#include "battle/damage/IVisible.h"
+#include "engine/time/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Physics2D.h"
+
+std::vector<engine::GameObject*> Base_FindTarget::FindTargets() {
+    std::vector<engine::GameObject*> targets;
+    engine::ContactFilter2D filter{.layerMask = layerTarget};
+    engine::Physics2D::OverlapCircle(posCheck(), range(), filter, *overlaps_);
+    for (engine::Collider2D* collider : *overlaps_) {
+        engine::GameObject* target = &collider->gameObject();
+        if (AcceptTarget(target)) targets.push_back(target);
+    }
+    return targets;
+}
+
+bool Base_FindTarget::AcceptTarget(engine::GameObject* target) {
+    if (target == nullptr || !target->activeSelf()) return false;
+    if (!TargetInRange(*target)) return false;
+    if (auto* data = target->GetComponent<Base_Data>(); data && data->hp <= 0.0f) return false;
+    if (auto* visible = target->GetComponent<IVisible>(); visible && !visible->IsVisible()) return false;
+    return true;
+}
+
+bool Base_FindTarget::TargetInRange(const engine::GameObject& target) const {
+    const engine::Vector3 p = target.transform().position();
+    return engine::Vector2::Distance(posCheck(), engine::Vector2(p.x, p.y)) < range();
+}
+
+engine::GameObject* Base_FindTarget::FindTarget() {
+    std::vector<engine::GameObject*> targets = FindTargets();
+    if (targets.empty()) return nullptr;
+    return targets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))];
+}
+
+engine::GameObject* Base_FindTarget::FindTargetNearest() {
+    engine::GameObject* nearest = nullptr;
+    float best = 0.0f;
+    const engine::Vector2 centre = posCheck();
+    for (engine::GameObject* target : FindTargets()) {
+        const engine::Vector3 p = target->transform().position();
+        const float d = engine::Vector2::Distance(centre, engine::Vector2(p.x, p.y));
+        if (nearest == nullptr || d < best) {
+            nearest = target;
+            best = d;
+        }
+    }
+    return nearest;
+}

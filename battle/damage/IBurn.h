@@ -1,0 +1,6 @@
+#pragma once
+class IBurn {
+public:
+    virtual ~IBurn() = default;
+    virtual void Burn(float time) = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+class IFreeze {
+public:
+    virtual ~IFreeze() = default;
+    virtual void Freeze(float time) = 0;
+};

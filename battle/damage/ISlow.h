@@ -1,0 +1,6 @@
+#pragma once
+class ISlow {
+public:
+    virtual ~ISlow() = default;
+    virtual void Slow(float time, float speed) = 0;
+};
