@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "content/GameContent.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/StartupScene.h"
 #include "content/scenes/UiShowcase.h"
 #include "content/scenes/RenderShowcase.h"
 #include "engine/assets/Resources.h"
@@ -23,6 +25,11 @@
 #include "engine/runtime/StateHash.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/time/FrameClock.h"
+#include "core/startup/GameServices.h"
+#include "core/startup/StartupHooks.h"
+#include "platform/app/DataFolder.h"
+#include "platform/app/PlatformSettings.h"
+#include "platform/task/Services.h"
 
 namespace {
 
@@ -37,10 +44,57 @@ struct Options {
     std::string level;
     std::string mode;
     std::string dataDir;
-    std::string scene = content::kDemoScene;
+    std::string scene = content::kStartupScene;
+};
+
+// The platform services of this run, with the game's facades bound to them and their pump on
+// the runtime's frame. Declared after the runtime, so on every way out it ends the services and
+// lets go of the frame before the runtime tears the scenes down.
+class ServicesRun {
+public:
+    ServicesRun(engine::Runtime& rt, const Options& o, bool headless) : rt_(rt) {
+        platform::SettingsSources sources;
+        sources.contentFile = std::string(GAME_CONTENT_DIR) + "/settings/platform.json";
+        if (!o.dataDir.empty()) sources.dataDir = o.dataDir;
+        platform::ServicesOptions options;
+        options.settings = platform::PlatformSettings::Load(sources);
+        options.headless = headless;
+        std::string error;
+        services_ = platform::Services::Start(std::move(options), &error);
+        if (!services_) {
+            engine::LogError("the game's data folder cannot be used: {}", error);
+            return;
+        }
+        platform::Services* s = services_.get();
+        begin_ = rt.beginFrame.AddListener([s](double realDelta) { s->BeginFrame(realDelta); });
+        end_ = rt.endFrame.AddListener([s] { s->EndFrame(); });
+        unload_ = engine::SceneManager::sceneUnloaded.AddListener([s](const std::string&) { s->OnSceneChange(); });
+        GameServices::Bind(*s);
+        StartupHooks::Register();
+    }
+    ~ServicesRun() {
+        if (!services_) return;
+        services_->OnExit();
+        GameServices::Unbind();
+        rt_.beginFrame.RemoveListener(begin_);
+        rt_.endFrame.RemoveListener(end_);
+        engine::SceneManager::sceneUnloaded.RemoveListener(unload_);
+    }
+    ServicesRun(const ServicesRun&) = delete;
+    ServicesRun& operator=(const ServicesRun&) = delete;
+
+    explicit operator bool() const { return services_ != nullptr; }
+
+private:
+    engine::Runtime& rt_;
+    std::unique_ptr<platform::Services> services_;
+    engine::ListenerId begin_ = 0;
+    engine::ListenerId end_ = 0;
+    engine::ListenerId unload_ = 0;
 };
 
 void RegisterContent() {
+    content::RegisterGameContent();
     content::RegisterDemoScene();
     content::RegisterRenderShowcase();
     content::RegisterUiShowcaseScene();
@@ -58,6 +112,8 @@ bool PickScene(const Options& o, std::string& scene) {
 
 int RunHeadless(const Options& o) {
     engine::Runtime rt({.headless = true, .seed = o.seed, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
+    ServicesRun services(rt, o, true);
+    if (!services) return platform::kExitDataFolderInUse;
     RegisterContent();
     if (o.autoplay) rt.input().AddSource(std::make_unique<engine::AutoSteer>(rt.screenSize(), o.seed));
     std::string scene;
@@ -86,6 +142,8 @@ int RunWindow(const Options& o) {
     rt.SetVideo(std::move(video));
     rt.AddModule(std::make_unique<engine::DebugShapeDraw>());
     engine::AudioSystem::Get().OpenDevice();
+    ServicesRun services(rt, o, false);
+    if (!services) return platform::kExitDataFolderInUse;
     RegisterContent();
     std::string scene;
     if (!PickScene(o, scene)) return 2;
@@ -124,8 +182,8 @@ int main(int argc, char** argv) {
     app.add_option("--stage", o.stage, "stage to start (not used yet)");
     app.add_option("--level", o.level, "difficulty: normal, hard, veryhard (not used yet)");
     app.add_option("--mode", o.mode, "game mode (not used yet)");
-    app.add_option("--data-dir", o.dataDir, "persistent data folder (not used yet)");
-    app.add_option("--scene", o.scene, "scene to open (Demo, RenderShowcase, UiShowcase)");
+    app.add_option("--data-dir", o.dataDir, "persistent data folder");
+    app.add_option("--scene", o.scene, "scene to open (Startup, the game's first scene, by default; Demo, RenderShowcase, UiShowcase)");
     CLI11_PARSE(app, argc, argv);
     o.seedGiven = seedOpt->count() > 0;
     engine::Resources::SetContentRoot(GAME_CONTENT_DIR);

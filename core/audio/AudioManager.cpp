@@ -4,6 +4,7 @@
 
 #include "core/state/SavePrefs.h"
 #include "engine/assets/Resources.h"
+#include "core/startup/PersistentInstance.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -25,13 +26,8 @@ void AudioManager::CreateInstance() {
 }
 
 void AudioManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        duplicate_ = true;
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    duplicate_ = !ClaimPersistentInstance(Instance, *this);
+    if (duplicate_) return;
     soundParent = engine::GameObject::Create("SoundParent", {.parent = &transform()});
     musicParent = engine::GameObject::Create("MusicParent", {.parent = &transform()});
     RegisterClips();

@@ -1,6 +1,7 @@
 #include "online/ads/GoogleAds.h"
 
 #include "core/events/EventDispatcher.h"
+#include "core/startup/PersistentInstance.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -32,15 +33,7 @@ const std::string& GoogleAds::rewardID() const { return GoogleAdsID::rewardID; }
 
 const std::string& GoogleAds::interstitialID() const { return GoogleAdsID::interstitialID; }
 
-void GoogleAds::Awake() {
-    if (Instance && Instance.Get() != this) {
-        duplicate_ = true;
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
-}
+void GoogleAds::Awake() { duplicate_ = !ClaimPersistentInstance(Instance, *this); }
 
 void GoogleAds::Start() {
     if (duplicate_) return;

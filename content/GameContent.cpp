@@ -1,0 +1,23 @@
+#include "content/GameContent.h"
+
+#include "content/audio/AudioPackSetup.h"
+#include "content/language/LanguageSetup.h"
+#include "content/scenes/GameStartScene.h"
+#include "content/scenes/PlaceholderScenes.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/StartupScene.h"
+#include "content/settings/GameSettingsAsset.h"
+
+namespace content {
+
+void RegisterGameContent() {
+    RegisterGameSettings();
+    RegisterLanguage();
+    RegisterAudioPacks();
+    kit::RegisterAssets();
+    RegisterStartupScene();
+    RegisterGameStartScene();
+    RegisterPlaceholderScenes();
+}
+
+}  // namespace content
