@@ -15,6 +15,8 @@ void HeroInventory::Start() {
     for (HeroDatabase* hero : ResourcesData::GetHeroDatabases()) {
         if (!hero || hero->heroID == HeroID::hero2) continue;
         engine::GameObject& entry = engine::Instantiate(heroInventoryItemSource, heroInventoryItemParent.Get());
+        // Named after its hero, so the list reads plainly in the scene tree.
+        entry.name = ToName(hero->heroID);
         if (auto* item = entry.GetComponent<HeroInventoryItem>()) item->Setup(*hero);
     }
 }
