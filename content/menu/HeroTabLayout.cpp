@@ -10,7 +10,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/SpriteIndexImage.h"
+#include "core/visual/ImageUI.h"
+#include "core/visual/ObjectRenderer.h"
 #include "menu/heroes/BoardHeroInfomation.h"
 #include "menu/heroes/HeroInventory.h"
 #include "menu/heroes/HeroMenuButtonTab.h"
@@ -79,7 +80,7 @@ void Skills(BoardHeroInfomation& board, GameObject& panel) {
         info.AddComponent<Button>().onClick.AddListener(item, [&item] { item.ShowInfo(); });
         GameObject& plus = Place("ButtonUpgrade", row, {1.0f, 0.5f}, {-80, 0}, {110, 110});
         Paint(plus, Color::white, "menu_plus");
-        item.buttonUpgrade = &plus.AddComponent<SpriteIndexImage>({.sprites = {"menu_plus", "menu_plus_off"}, .index = 0});
+        item.buttonUpgrade = &plus.AddComponent<ImageUI>({.sprs = {"menu_plus", "menu_plus_off"}, .updateImage = false});
         Caption(plus, "+", 64).bold = true;
         plus.AddComponent<Button>().onClick.AddListener(item, [&item] { item.Upgrade(); });
         GameObject& highlight = Stretch("Highlight", plus, -8, -8, -8, -8, false);
@@ -125,9 +126,8 @@ GameObject& BuildHeroTab(GameObject& pages) {
     bar.tabs.emplace_back(page);
     GameObject& pageButton = Place("ButtonPageHeroes", pagesBar, {0.5f, 0.5f}, {0, 0}, {340, 90});
     Paint(pageButton, Color::white, "menu_button");
-    pageButton.AddComponent<SpriteIndexImage>({.sprites = {"menu_plus_off", "menu_plus"}, .index = 1});
     auto& pageTab = pageButton.AddComponent<HeroMenuButtonTab>();
-    pageTab.imageUI = pageButton.GetComponent<SpriteIndexImage>();
+    pageTab.imageUI = &pageButton.AddComponent<ImageUI>({.sprs = {"menu_plus_off", "menu_plus"}, .updateImage = false});
     KeyedCaption(pageButton, "menu_page_heroes", 40).bold = true;
     pageButton.AddComponent<Button>().onClick.AddListener(bar, [&bar] { bar.SelectTab(0); });
     bar.buttons.emplace_back(pageTab);
@@ -136,7 +136,7 @@ GameObject& BuildHeroTab(GameObject& pages) {
     GameObject& stage = Place("Stage", page, {0.5f, 1.0f}, {0, -300}, {600, 460});
     Paint(stage, colors::panelDark, "menu_circle").raycastTarget = false;
     GameObject& stand = Place("Preview", stage, {0.5f, 0.5f}, {0, 10}, {220, 380});
-    heroes.preview = &stand.transform();
+    heroes.preview = &stand.AddComponent<ObjectRenderer>();
     GameObject& level = Place("Level", page, {0.5f, 1.0f}, {0, -570}, {400, 70});
     heroes.levelText = &Label(level, "1", 50, TextAnchor::MiddleCenter, colors::gold);
     heroes.levelText->bold = true;

@@ -10,7 +10,8 @@
 #include "engine/assets/Templates.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/SpriteIndexImage.h"
+#include "core/visual/ImageMaterial.h"
+#include "core/visual/ImageUI.h"
 #include "menu/map/BoardSelectLevel.h"
 #include "menu/map/Node_StageItem.h"
 #include "menu/map/SelectStage.h"
@@ -93,14 +94,13 @@ StageLevel& LevelButton(GameObject& parent, const char* name, GameLevel level, c
     Paint(o, Color::white, "level_open");
     auto& stageLevel = o.AddComponent<StageLevel>();
     stageLevel.gameLevel = level;
-    stageLevel.imageUI = &o.AddComponent<SpriteIndexImage>({.sprites = {"level_open", "level_locked"}, .index = 0});
+    stageLevel.imageUI = &o.AddComponent<ImageUI>({.sprs = {"level_open", "level_locked"}, .updateImage = false});
     o.AddComponent<Button>().onClick.AddListener(stageLevel, [&stageLevel] { stageLevel.Select(); });
     GameObject& icon = Place("Icon", o, {0.5f, 0.5f}, {0, 30}, {120, 120});
-    stageLevel.icon = &Paint(icon, level == GameLevel::normal ? colors::green
-                                   : level == GameLevel::hard ? colors::orange
-                                                               : colors::red,
-                             "icon_damage");
-    stageLevel.icon->raycastTarget = false;
+    Paint(icon, level == GameLevel::normal ? colors::green : level == GameLevel::hard ? colors::orange : colors::red,
+          "icon_damage")
+        .raycastTarget = false;
+    stageLevel.icon = &icon.AddComponent<ImageMaterial>();
     GameObject& caption = Place("Name", o, {0.5f, 0.0f}, {0, 45}, {270, 60});
     KeyedCaption(caption, key, 36).bold = true;
     GameObject& won = Place("Won", o, {1.0f, 1.0f}, {-34, -34}, {70, 70}, false);

@@ -1,7 +1,7 @@
 #include "menu/heroes/HeroMenuButtonTab.h"
 
-#include "engine/ui/SpriteIndexImage.h"
+#include "core/visual/ImageUI.h"
 
 void HeroMenuButtonTab::Activate(bool value) {
-    if (engine::SpriteIndexImage* image = imageUI.Get()) image->SetIndex(value ? 1 : 0);
+    if (ImageUI* image = imageUI.Get()) image->SetIndex(value ? 1 : 0);
 }

@@ -3,13 +3,11 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
-namespace engine {
-class SpriteIndexImage;
-}
+class ImageUI;
 
 class HeroMenuButtonTab : public engine::Behaviour {
 public:
-    engine::Ref<engine::SpriteIndexImage> imageUI;
+    engine::Ref<ImageUI> imageUI;
 
     void Activate(bool value);
 };

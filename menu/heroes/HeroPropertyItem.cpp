@@ -1,9 +1,9 @@
 #include "menu/heroes/HeroPropertyItem.h"
 
 #include "core/ui/GameNotice.h"
+#include "core/visual/ImageUI.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteIndexImage.h"
 #include "engine/ui/Text.h"
 
 void HeroPropertyItem::Setup(const std::string& iconSprite, const std::string& text, int level, int litNodes,
@@ -12,7 +12,7 @@ void HeroPropertyItem::Setup(const std::string& iconSprite, const std::string& t
     onUpgrade = std::move(callback);
     if (engine::ui::Image* picture = icon.Get()) picture->SetSprite(iconSprite);
     if (engine::Text* label = levelText.Get()) label->SetText("Lv." + std::to_string(level));
-    if (engine::SpriteIndexImage* button = buttonUpgrade.Get()) button->SetIndex(usable ? 0 : 1);
+    if (ImageUI* button = buttonUpgrade.Get()) button->SetIndex(usable ? 0 : 1);
     if (engine::GameObject* highlight = highlightUpgrade.Get()) highlight->SetActive(usable);
     if (engine::Transform* nodes = node.Get()) {
         const auto& children = nodes->children();

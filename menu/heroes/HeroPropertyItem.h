@@ -9,13 +9,13 @@
 
 namespace engine {
 class GameObject;
-class SpriteIndexImage;
 class Text;
 class Transform;
 namespace ui {
 class Image;
 }
 }  // namespace engine
+class ImageUI;
 
 class HeroPropertyItem : public engine::Behaviour {
 public:
@@ -24,7 +24,7 @@ public:
     // Its children are the nodes, in order.
     engine::Ref<engine::Transform> node;
     // Sprite 0 usable, 1 not.
-    engine::Ref<engine::SpriteIndexImage> buttonUpgrade;
+    engine::Ref<ImageUI> buttonUpgrade;
     engine::Ref<engine::GameObject> highlightUpgrade;
     std::function<void()> onUpgrade;
     std::string describe;

@@ -8,7 +8,7 @@
 #include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
 #include "core/ui/Board_UIs.h"
-#include "engine/assets/Instantiate.h"
+#include "core/visual/ObjectRenderer.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/text/NumberText.h"
@@ -51,27 +51,10 @@ void TabHeroes::OnBegin() {
 
 bool TabHeroes::NoticeActivate() { return database && CanUpgradeHero(*database); }
 
-void TabHeroes::ShowFigure(const HeroDatabase& db) {
-    // Destruction waits for the end of the frame; the old figure must not show beside the new one.
-    if (engine::GameObject* old = figure_->Get()) {
-        old->SetActive(false);
-        engine::Destroy(*old);
-    }
-    *figure_ = nullptr;
-    engine::Transform* stand = preview.Get();
-    const engine::TemplateRef figure = db.preview.Get();
-    if (!stand || !figure) return;
-    engine::GameObject& shown = engine::Instantiate(figure, stand);
-    shown.transform().SetLocalPosition(engine::Vector3::zero);
-    shown.transform().SetLocalScale(engine::Vector3::one);
-    shown.SetLayer(stand->gameObject().layer());
-    *figure_ = shown.Self();
-}
-
 void TabHeroes::ShowHero(HeroDatabase& db) {
     database = &db;
     EventDispatcher::PostEvent(EventID::HeroShowingChanged);
-    ShowFigure(db);
+    if (ObjectRenderer* figure = preview.Get()) figure->SetTemplate(db.preview.Get());
     SetText(levelText, std::to_string(db.level()));
     const std::unique_ptr<HeroData> stats = db.GetData();
     SetText(damageText, engine::ToText(stats->damage));

@@ -9,15 +9,14 @@
 namespace engine {
 class GameObject;
 class Text;
-class Transform;
 }  // namespace engine
 class HeroDatabase;
 class HeroInventoryItem;
+class ObjectRenderer;
 
 class TabHeroes : public engine::Behaviour, public IMenuItem, public INotice {
 public:
-    // Where the shown hero's figure stands; the figure is its only child.
-    engine::Ref<engine::Transform> preview;
+    engine::Ref<ObjectRenderer> preview;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> damageText;
     engine::Ref<engine::Text> hpText;
@@ -49,8 +48,4 @@ public:
     void TeamMatch();
     void Try();
 
-private:
-    void ShowFigure(const HeroDatabase& db);
-
-    engine::NotCopied<engine::Ref<engine::GameObject>> figure_;
 };

@@ -1,9 +1,8 @@
 #include "menu/map/StageLevel.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/render/Material.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteIndexImage.h"
+#include "core/visual/ImageMaterial.h"
+#include "core/visual/ImageUI.h"
 #include "menu/map/BoardSelectLevel.h"
 
 void StageLevel::Awake() { *boardSelectLevel_ = gameObject().GetComponentInParent<BoardSelectLevel>(true); }
@@ -11,8 +10,8 @@ void StageLevel::Awake() { *boardSelectLevel_ = gameObject().GetComponentInParen
 void StageLevel::Setup(int state) {
     activate = state <= 0;
     if (engine::GameObject* won = starObj.Get()) won->SetActive(state == -1);
-    if (engine::SpriteIndexImage* image = imageUI.Get()) image->SetIndex(state == 1 ? 1 : 0);
-    if (engine::ui::Image* picture = icon.Get()) picture->material().SetFloat("_EffectAmount", activate ? 0.0f : 1.0f);
+    if (ImageUI* image = imageUI.Get()) image->SetIndex(state == 1 ? 1 : 0);
+    if (ImageMaterial* picture = icon.Get()) picture->SetFloat("_EffectAmount", activate ? 0.0f : 1.0f);
 }
 
 void StageLevel::Select() {

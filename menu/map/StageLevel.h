@@ -7,21 +7,19 @@
 
 namespace engine {
 class GameObject;
-class SpriteIndexImage;
-namespace ui {
-class Image;
 }
-}  // namespace engine
 class BoardSelectLevel;
+class ImageMaterial;
+class ImageUI;
 
 class StageLevel : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> selectedObj;
     engine::Ref<engine::GameObject> starObj;
     // Sprite 0 open, 1 locked.
-    engine::Ref<engine::SpriteIndexImage> imageUI;
+    engine::Ref<ImageUI> imageUI;
     // Greyed while the level is locked.
-    engine::Ref<engine::ui::Image> icon;
+    engine::Ref<ImageMaterial> icon;
     GameLevel gameLevel = GameLevel::normal;
     bool activate = false;
 

@@ -1,12 +1,11 @@
 #include "menu/shell/BackgroundSlide.h"
 
+#include "core/visual/ImageMaterial.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Material.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Image.h"
 
 void BackgroundSlide::LateUpdate() {
-    auto* image = gameObject().GetComponent<engine::ui::Image>();
-    if (!image) return;
-    image->material().mainTextureOffset += direction * engine::Time::unscaledDeltaTime();
+    auto* material = gameObject().GetComponent<ImageMaterial>();
+    if (!material) return;
+    material->SetMainOffset(material->mainOffset() + direction * engine::Time::unscaledDeltaTime());
 }

@@ -1,6 +1,7 @@
 #include "../support/MenuFixture.h"
 
-#include "engine/ui/SpriteIndexImage.h"
+#include "core/visual/ImageUI.h"
+#include "engine/ui/Image.h"
 #include "menu/heroes/BoardHeroInfomation.h"
 
 namespace menutest {
@@ -24,7 +25,7 @@ protected:
         return lit;
     }
     bool Usable(const char* tree) {
-        return engine::ui::Find(Row(tree) + "/ButtonUpgrade")->GetComponent<engine::SpriteIndexImage>()->index() == 0;
+        return engine::ui::Find(Row(tree) + "/ButtonUpgrade")->GetComponent<engine::ui::Image>()->spriteName() == "menu_plus";
     }
     PricedHero& andor() { return Hero(HeroID::hero1); }
 };

@@ -2,6 +2,7 @@
 
 #include "core/loading/LoadingManager.h"
 #include "core/rewards/RewardsList.h"
+#include "core/visual/ImageMaterial.h"
 
 namespace menutest {
 namespace {
@@ -46,6 +47,10 @@ TEST_F(DifficultyBoardTest, StarsSelectTheHighestPlayableLevel) {
         EXPECT_EQ(GameSetup::stageSelected, 1);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Shown(Level(i) + "/Won"), i < c.stars) << c.stars << " level " << i;
+            // Locked levels are greyed.
+            EXPECT_EQ(engine::ui::Find(Level(i) + "/Icon")->GetComponent<ImageMaterial>()->GetFloat("_EffectAmount"),
+                      i > c.stars ? 1.0f : 0.0f)
+                << c.stars << " level " << i;
         }
         EXPECT_EQ(Text(std::string(kBoard) + "Title"), Say("stage") + " 1");
     }
