@@ -8,6 +8,7 @@
 #include "core/ui/Board_UIs.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Templates.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "core/visual/ImageMaterial.h"
@@ -43,6 +44,13 @@ Vector2 StagePlace(int s) {
 StageStar& StarRow(GameObject& parent, Vector2 offset, float starSize, float gap) {
     GameObject& row = Place("Stars", parent, {0.5f, 0.5f}, offset, {3 * starSize + 2 * gap, starSize});
     auto& stars = row.AddComponent<StageStar>();
+    for (int i = 0; i < 3; ++i) {
+        // An empty place under each star, so a row of fewer shows what is still to win.
+        GameObject& slot = Place("Slot" + std::to_string(i + 1), row, {0.5f, 0.5f},
+                                 {(static_cast<float>(i) - 1.0f) * (starSize + gap), i == 1 ? starSize * 0.15f : 0.0f},
+                                 {starSize, starSize});
+        Paint(slot, Color::white, "menu_star_slot").raycastTarget = false;
+    }
     for (int i = 0; i < 3; ++i) {
         GameObject& star = Place("Star" + std::to_string(i + 1), row, {0.5f, 0.5f},
                                  {(static_cast<float>(i) - 1.0f) * (starSize + gap), i == 1 ? starSize * 0.15f : 0.0f},
@@ -97,9 +105,12 @@ StageLevel& LevelButton(GameObject& parent, const char* name, GameLevel level, c
     stageLevel.imageUI = &o.AddComponent<ImageUI>({.sprs = {"level_open", "level_locked"}, .updateImage = false});
     o.AddComponent<Button>().onClick.AddListener(stageLevel, [&stageLevel] { stageLevel.Select(); });
     GameObject& icon = Place("Icon", o, {0.5f, 0.5f}, {0, 30}, {120, 120});
-    Paint(icon, level == GameLevel::normal ? colors::green : level == GameLevel::hard ? colors::orange : colors::red,
-          "icon_damage")
-        .raycastTarget = false;
+    ui::Image& picture = Paint(
+        icon, level == GameLevel::normal ? colors::green : level == GameLevel::hard ? colors::orange : colors::red,
+        "menu_diamond");
+    picture.raycastTarget = false;
+    // Greyed while locked.
+    picture.SetSharedMaterial(Material::Create("Sprite/Grey"));
     stageLevel.icon = &icon.AddComponent<ImageMaterial>();
     GameObject& caption = Place("Name", o, {0.5f, 0.0f}, {0, 45}, {270, 60});
     KeyedCaption(caption, key, 36).bold = true;

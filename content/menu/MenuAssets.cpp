@@ -44,7 +44,7 @@ GameObject& HeroEntry() {
     auto& item = entry.AddComponent<HeroInventoryItem>();
     entry.AddComponent<ButtonCall<HeroInventoryItem, &HeroInventoryItem::Select>>();
     // Still to come: a dark, flat look.
-    item.material = std::make_shared<Material>();
+    item.material = Material::Create("Sprite/Grey");
     item.material->SetFloat("_EffectAmount", 1.0f);
 
     GameObject& selecting = Stretch("Selecting", entry, -8, -8, -8, -8, false);
