@@ -57,12 +57,21 @@ RewardsList& RewardRow(GameObject& o) {
     return o.AddComponent<RewardsList>();
 }
 
-Button& MakeButton(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset, Vector2 size,
-                   const std::string& caption, const Color& color, int fontSize) {
+namespace {
+
+Button& Plain(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset, Vector2 size,
+              const Color& color) {
     GameObject& o = Place(name, parent, anchor, offset, size);
     Paint(o, color, "menu_button");
-    Button& b = o.AddComponent<Button>();
-    Caption(o, caption, fontSize).bold = true;
+    return o.AddComponent<Button>();
+}
+
+}  // namespace
+
+Button& MakeButton(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset, Vector2 size,
+                   const std::string& caption, const Color& color, int fontSize) {
+    Button& b = Plain(name, parent, anchor, offset, size, color);
+    Caption(b.gameObject(), caption, fontSize).bold = true;
     return b;
 }
 
@@ -72,10 +81,8 @@ Text& KeyedCaption(GameObject& parent, const std::string& key, int size, TextAnc
 
 Button& KeyedButton(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset, Vector2 size,
                     const std::string& key, const Color& color, int fontSize) {
-    GameObject& o = Place(name, parent, anchor, offset, size);
-    Paint(o, color, "menu_button");
-    Button& b = o.AddComponent<Button>();
-    KeyedCaption(o, key, fontSize).bold = true;
+    Button& b = Plain(name, parent, anchor, offset, size, color);
+    KeyedCaption(b.gameObject(), key, fontSize).bold = true;
     return b;
 }
 

@@ -64,6 +64,16 @@ UiSkeleton& Chest(GameObject& panel, const char* name, const char* data) {
     return chest.AddComponent<UiSkeleton>({.skeletonData = data, .animationName = "", .loop = false});
 }
 
+// A chest popup's title and its continue button, which closes it; the button is given back.
+GameObject& ChestFrame(GameObject& popup, GameObject& panel, const char* titleKey) {
+    GameObject& title = Place("Title", panel, {0.5f, 1.0f}, {0, -80}, {800, 100});
+    KeyedCaption(title, titleKey, 60, TextAnchor::MiddleCenter, colors::gold).bold = true;
+    Button& next = KeyedButton("ButtonContinue", panel, {0.5f, 0.0f}, {0, 110}, {460, 140}, "menu_continue",
+                               colors::green, 56);
+    Close(next, popup);
+    return next.gameObject();
+}
+
 void ChestRewardPopup(GameObject& popups) {
     GameObject* panel = nullptr;
     GameObject& popup = PopupFrame(popups, "PopupChestReward", {960, 1000}, panel);
@@ -72,15 +82,10 @@ void ChestRewardPopup(GameObject& popups) {
     reward.stateOpen = "open";
     reward.stateIdleOpen = "idle_open";
     reward.skeletonGraphic = &chest;
-    GameObject& title = Place("Title", *panel, {0.5f, 1.0f}, {0, -80}, {800, 100});
-    KeyedCaption(title, "menu_rewards", 60, TextAnchor::MiddleCenter, colors::gold).bold = true;
     GameObject& rewards = Place("Rewards", *panel, {0.5f, 0.5f}, {0, -80}, {860, 200});
     Paint(rewards, colors::panelDark, "panel").raycastTarget = false;
     reward.rewardsList = &RewardRow(rewards);
-    Button& next = KeyedButton("ButtonContinue", *panel, {0.5f, 0.0f}, {0, 110}, {460, 140}, "menu_continue",
-                               colors::green, 56);
-    Close(next, popup);
-    reward.buttonContinue = &next.gameObject();
+    reward.buttonContinue = &ChestFrame(popup, *panel, "menu_rewards");
 }
 
 void ChestEquipmentPopup(GameObject& popups) {
@@ -92,8 +97,6 @@ void ChestEquipmentPopup(GameObject& popups) {
     chest.stateOpen = "open";
     chest.stateIdleOpen = "idle_open";
     chest.skeletonGraphics = {Ref<SkeletonAnimator>(&normal), Ref<SkeletonAnimator>(&vip)};
-    GameObject& title = Place("Title", *panel, {0.5f, 1.0f}, {0, -80}, {800, 100});
-    KeyedCaption(title, "menu_chest_open", 60, TextAnchor::MiddleCenter, colors::gold).bold = true;
     GameObject& cells = Place("Pieces", *panel, {0.5f, 0.5f}, {0, -120}, {920, 420});
     auto& grid = cells.AddComponent<GridLayoutGroup>();
     grid.cellSize = {200, 200};
@@ -102,10 +105,7 @@ void ChestEquipmentPopup(GameObject& popups) {
     grid.constraintCount = 4;
     chest.equipmentStruct.parent = &cells.transform();
     chest.equipmentStruct.source = Templates::Get("GiftCell_Equipment");
-    Button& next = KeyedButton("ButtonContinue", *panel, {0.5f, 0.0f}, {0, 110}, {460, 140}, "menu_continue",
-                               colors::green, 56);
-    Close(next, popup);
-    chest.buttonContinue = &next.gameObject();
+    chest.buttonContinue = &ChestFrame(popup, *panel, "menu_chest_open");
 }
 
 void RemindUpgradePopup(GameObject& popups) {

@@ -1,8 +1,9 @@
 #include "menu/heroes/TabHeroes.h"
 
-#include "core/device/DeviceServices.h"
 #include "core/events/EventDispatcher.h"
 #include "core/loading/LoadingManager.h"
+#include "core/startup/RemoteConfigClient.h"
+#include "core/startup/RemoteConfigID.h"
 #include "core/state/GameDatas.h"
 #include "core/state/GameSetup.h"
 #include "core/tables/HeroDatabase.h"
@@ -16,8 +17,6 @@
 #include "menu/heroes/BoardHeroInfomation.h"
 #include "menu/heroes/HeroInventoryItem.h"
 #include "menu/heroes/HeroUpgradeNotice.h"
-#include "platform/config/RemoteConfig.h"
-#include "platform/task/Services.h"
 
 namespace {
 
@@ -32,8 +31,7 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }  // namespace
 
 void TabHeroes::Awake() {
-    platform::Services* services = DeviceServices::Get();
-    enabledHeroTeam = services && services->Config().GetBool("enabled_hero_team");
+    enabledHeroTeam = RemoteConfigClient::GetBool(RemoteConfigID::enabled_hero_team);
 }
 
 void TabHeroes::Start() {

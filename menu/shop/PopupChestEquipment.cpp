@@ -1,6 +1,7 @@
 #include "menu/shop/PopupChestEquipment.h"
 
 #include "engine/animation/SkeletonAnimator.h"
+#include "menu/shop/ChestOpening.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "menu/equipment/EquipmentPreview.h"
@@ -29,17 +30,16 @@ void PopupChestEquipment::Setup(std::vector<Piece> pieces, bool vip) {
     engine::SkeletonAnimator* skeleton = skeletonGraphic.Get();
     if (!skeleton) {
         engine::LogWarning("PopupChestEquipment: no chest look {}; the pieces come out at once", vip ? 1 : 0);
-        if (engine::GameObject* button = buttonContinue.Get()) button->SetActive(true);
-        StartCoroutine("IEReveal", IEReveal());
-        return;
+        return Opened();
     }
-    skeleton->state().ClearTracks();
-    engine::TrackEntry& open = skeleton->state().SetAnimation(0, stateOpen, false);
-    skeleton->state().AddAnimation(0, stateIdleOpen, true, open.duration());
+    PlayChestOpening(*skeleton, stateOpen, stateIdleOpen);
 }
 
 void PopupChestEquipment::OnComplete(engine::TrackEntry& entry) {
-    if (entry.animationName() != stateOpen) return;
+    if (entry.animationName() == stateOpen) Opened();
+}
+
+void PopupChestEquipment::Opened() {
     if (engine::GameObject* button = buttonContinue.Get()) button->SetActive(true);
     StopCoroutine("IEReveal");
     StartCoroutine("IEReveal", IEReveal());

@@ -39,5 +39,6 @@ public:
 private:
     void SetLook(std::size_t index);
     void OnComplete(engine::TrackEntry& entry);
+    void Opened();
     engine::Routine IEReveal();
 };

@@ -2,6 +2,7 @@
 
 #include "core/rewards/RewardsList.h"
 #include "engine/animation/SkeletonAnimator.h"
+#include "menu/shop/ChestOpening.h"
 #include "engine/object/GameObject.h"
 
 PopupChestReward::PopupChestReward(const PopupChestReward& o)
@@ -24,19 +25,16 @@ void PopupChestReward::Setup(GiftList list) {
     if (RewardsList* shown = rewardsList.Get()) shown->Setup(GiftList{});
     if (engine::GameObject* button = buttonContinue.Get()) button->SetActive(false);
     engine::SkeletonAnimator* skeleton = skeletonGraphic.Get();
-    if (!skeleton) {
-        // Without a chest to open the gifts show at once, so the popup can still be closed.
-        if (engine::GameObject* button = buttonContinue.Get()) button->SetActive(true);
-        if (RewardsList* shown = rewardsList.Get()) shown->Setup(gifts);
-        return;
-    }
-    skeleton->state().ClearTracks();
-    engine::TrackEntry& open = skeleton->state().SetAnimation(0, stateOpen, false);
-    skeleton->state().AddAnimation(0, stateIdleOpen, true, open.duration());
+    // Without a chest to open the gifts show at once, so the popup can still be closed.
+    if (!skeleton) return Opened();
+    PlayChestOpening(*skeleton, stateOpen, stateIdleOpen);
 }
 
 void PopupChestReward::OnComplete(engine::TrackEntry& entry) {
-    if (entry.animationName() != stateOpen) return;
+    if (entry.animationName() == stateOpen) Opened();
+}
+
+void PopupChestReward::Opened() {
     if (engine::GameObject* button = buttonContinue.Get()) button->SetActive(true);
     if (RewardsList* shown = rewardsList.Get()) shown->Setup(gifts);
 }

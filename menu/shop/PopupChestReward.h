@@ -33,4 +33,5 @@ public:
 
 private:
     void OnComplete(engine::TrackEntry& entry);
+    void Opened();
 };

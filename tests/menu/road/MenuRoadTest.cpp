@@ -9,6 +9,7 @@
 #include "core/rewards/VictoryReward.h"
 #include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
+#include "core/tables/TableAssets.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/UiDriver.h"
 
@@ -17,6 +18,13 @@ namespace {
 
 class MenuRoadTest : public startuptest::StartupFixture {
 protected:
+    // Other suites of this binary leave registries of their own; the road runs on the content's.
+    void SetUp() override {
+        std::unique_ptr<ResourcesData> content = TableAssets::Read<ResourcesData>("ResourcesData");
+        ASSERT_NE(content, nullptr);
+        engine::Resources::Add("ResourcesData", std::move(*content));
+    }
+
     void Tap(const std::string& path) {
         const engine::ui::ClickOutcome outcome = engine::ui::Click(path);
         ASSERT_TRUE(outcome.clicked()) << path << ": " << outcome.message;
@@ -38,7 +46,10 @@ protected:
     }
     static int VictoryGold(int stage) {
         int gold = 0;
-        for (const auto& gift : ResourcesData::GetVictoryReward(stage)->GetGifts(GameLevel::normal)) {
+        const VictoryReward* reward = ResourcesData::GetVictoryReward(stage);
+        EXPECT_NE(reward, nullptr) << "stage " << stage;
+        if (!reward) return gold;
+        for (const auto& gift : reward->GetGifts(GameLevel::normal)) {
             if (gift->source.name() == "GiftCell_Gold") gold += gift->count;
         }
         return gold;

@@ -22,6 +22,7 @@
 #include "core/tables/HeroDatabase.h"
 #include "core/tables/MapDatabase.h"
 #include "core/tables/ResourcesData.h"
+#include "core/tables/TableAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -79,7 +80,9 @@ protected:
 
     ~MenuFixture() override {
         engine::SceneRegistry::Clear();
-        engine::Resources::Add("ResourcesData", ResourcesData{});
+        // The registry points at this fixture's tables; the content's own takes its place again.
+        std::unique_ptr<ResourcesData> content = TableAssets::Read<ResourcesData>("ResourcesData");
+        engine::Resources::Add("ResourcesData", content ? std::move(*content) : ResourcesData{});
         EventDispatcher::Clear();
         engine::WallClock::SetCurrent(nullptr);
         SavePrefs::SetStore(nullptr);
