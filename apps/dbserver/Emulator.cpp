@@ -3,9 +3,9 @@
 #include "platform/db/Path.h"
 #include "platform/db/RestProtocol.h"
 #include "platform/db/ValueJson.h"
+#include "platform/net/Httplib.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <charconv>
@@ -130,8 +130,15 @@ void Emulator::Install(httplib::Server& server) {
 void Emulator::ReleaseAll() {
     std::lock_guard lock(hookMutex_);
     ++releaseGeneration_;
-    for (auto& b : barriers_) b->released = true;
-    barriers_.clear();
+    for (auto barriers = barriers_; auto& b : barriers) LetGo(b);
+    hookWake_.notify_all();
+}
+
+void Emulator::LetGo(const std::shared_ptr<Barrier>& barrier) {
+    if (barrier->released) return;
+    barrier->released = true;
+    releasedAhead_ += barrier->arrived;
+    std::erase(barriers_, barrier);
     hookWake_.notify_all();
 }
 
@@ -203,16 +210,20 @@ void Emulator::Handle(const httplib::Request& req, httplib::Response& res) {
     if (t.errorStatus == 0 && !hung) barrier = WaitAtBarrier(req.method, t.node, turn);
     {
         std::unique_lock data(dataMutex_, std::defer_lock);
+        std::unique_lock hooks(hookMutex_);
         if (barrier) {
             // Released requests take the lock in the order they arrived.
-            std::unique_lock hooks(hookMutex_);
             hookWake_.wait(hooks, [&] { return barrier->nextTurn == turn; });
             hooks.unlock();
             data.lock();
             hooks.lock();
             ++barrier->nextTurn;
+            --releasedAhead_;
             hookWake_.notify_all();
+            hooks.unlock();
         } else {
+            hookWake_.wait(hooks, [&] { return releasedAhead_ == 0; });
+            hooks.unlock();
             data.lock();
         }
         if (hung) {
@@ -465,17 +476,12 @@ std::shared_ptr<Emulator::Barrier> Emulator::WaitAtBarrier(const std::string& me
         }
     }
     if (!b) return nullptr;
-    auto retire = [&] {
-        b->released = true;
-        std::erase(barriers_, b);
-        hookWake_.notify_all();
-    };
     turn = b->arrived++;
     if (b->arrived >= b->parties) {
-        retire();
+        LetGo(b);
     } else if (!hookWake_.wait_until(lock, b->expires, [&] { return b->released; })) {
         // A mistaken test must fail rather than hang: let go of what arrived and say so.
-        retire();
+        LetGo(b);
         log_.push_back({nextSeq_++, "BARRIER", b->path, fmt::format("timed out with {} of {}", b->arrived, b->parties),
                         "", 0, 0});
     }

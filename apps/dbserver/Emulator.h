@@ -70,6 +70,8 @@ private:
     std::optional<Fault> TakeFault(const std::string& method, const std::string& node);
     // Holds the request at a matching barrier; returns its place in the release order.
     std::shared_ptr<Barrier> WaitAtBarrier(const std::string& method, const std::string& node, int& turn);
+    // Lets a barrier's requests go (hookMutex_ held); they take the lock before any later request.
+    void LetGo(const std::shared_ptr<Barrier>& barrier);
     void Hang();
     void Record(LogEntry entry);
 
@@ -82,6 +84,10 @@ private:
     std::condition_variable hookWake_;
     std::vector<Fault> faults_;
     std::vector<std::shared_ptr<Barrier>> barriers_;
+    // Released barrier requests that haven't taken the data lock yet. Until they all have, no
+    // other request may: a client whose held read was answered first could otherwise slip its
+    // next request in ahead of the others' reads, and they would no longer see the same tree.
+    int releasedAhead_ = 0;
     std::uint64_t releaseGeneration_ = 0;
     std::uint64_t nextSeq_ = 1;
     std::vector<LogEntry> log_;

@@ -5,9 +5,9 @@
 
 #include "platform/db/EmbeddedBackend.h"
 #include "platform/db/TreeStore.h"
+#include "platform/net/Httplib.h"
 
 #include <CLI/CLI.hpp>
-#include <httplib.h>
 
 #include <pthread.h>
 #include <unistd.h>

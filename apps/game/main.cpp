@@ -3,10 +3,15 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "GamePlatform.h"
 
 #include "content/GameContent.h"
 #include "content/scenes/DemoScene.h"
@@ -43,55 +48,24 @@ struct Options {
     int stage = 0;
     std::string level;
     std::string mode;
-    std::string dataDir;
+    std::optional<std::string> dataDir;
+    std::vector<std::string> settings;
     std::string scene = content::kStartupScene;
 };
 
-// The platform services of this run, with the game's facades bound to them and their pump on
-// the runtime's frame. Declared after the runtime, so on every way out it ends the services and
-// lets go of the frame before the runtime tears the scenes down.
-class ServicesRun {
-public:
-    ServicesRun(engine::Runtime& rt, const Options& o, bool headless) : rt_(rt) {
-        platform::SettingsSources sources;
-        sources.contentFile = std::string(GAME_CONTENT_DIR) + "/settings/platform.json";
-        if (!o.dataDir.empty()) sources.dataDir = o.dataDir;
-        platform::ServicesOptions options;
-        options.settings = platform::PlatformSettings::Load(sources);
-        options.headless = headless;
-        std::string error;
-        services_ = platform::Services::Start(std::move(options), &error);
-        if (!services_) {
-            engine::LogError("the game's data folder cannot be used: {}", error);
-            return;
-        }
-        platform::Services* s = services_.get();
-        begin_ = rt.beginFrame.AddListener([s](double realDelta) { s->BeginFrame(realDelta); });
-        end_ = rt.endFrame.AddListener([s] { s->EndFrame(); });
-        unload_ = engine::SceneManager::sceneUnloaded.AddListener([s](const std::string&) { s->OnSceneChange(); });
-        GameServices::Bind(*s);
-        StartupHooks::Register();
-    }
-    ~ServicesRun() {
-        if (!services_) return;
-        services_->OnExit();
-        GameServices::Unbind();
-        rt_.beginFrame.RemoveListener(begin_);
-        rt_.endFrame.RemoveListener(end_);
-        engine::SceneManager::sceneUnloaded.RemoveListener(unload_);
-    }
-    ServicesRun(const ServicesRun&) = delete;
-    ServicesRun& operator=(const ServicesRun&) = delete;
+// SIGINT and SIGTERM end the run through the exit path, so its last frames are flushed. Set
+// before anything else starts, so no moment of the run is left where they would kill it outright.
+volatile std::sig_atomic_t g_stopRequested = 0;
 
-    explicit operator bool() const { return services_ != nullptr; }
+void RequestStop(int) { g_stopRequested = 1; }
 
-private:
-    engine::Runtime& rt_;
-    std::unique_ptr<platform::Services> services_;
-    engine::ListenerId begin_ = 0;
-    engine::ListenerId end_ = 0;
-    engine::ListenerId unload_ = 0;
-};
+// Losing focus or going to the background pauses the game, which flushes what it stored. SDL
+// reports these as the events arrive, inside the event poll on the main thread.
+int WatchPause(void* flag, SDL_Event* e) {
+    const bool lostFocus = e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    if (lostFocus || e->type == SDL_APP_WILLENTERBACKGROUND) *static_cast<bool*>(flag) = true;
+    return 1;
+}
 
 void RegisterContent() {
     content::RegisterGameContent();
@@ -110,10 +84,13 @@ bool PickScene(const Options& o, std::string& scene) {
     return false;
 }
 
-int RunHeadless(const Options& o) {
+int RunHeadless(const Options& o, GamePlatform& platform) {
     engine::Runtime rt({.headless = true, .seed = o.seed, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
-    ServicesRun services(rt, o, true);
-    if (!services) return platform::kExitDataFolderInUse;
+    platform.Attach(rt);
+    // The game's facades (stored state, device, online) work on this run's services, and the
+    // start-up hooks run around the first scene.
+    GameServices::Bind(platform.Services());
+    StartupHooks::Register();
     RegisterContent();
     if (o.autoplay) rt.input().AddSource(std::make_unique<engine::AutoSteer>(rt.screenSize(), o.seed));
     std::string scene;
@@ -122,7 +99,7 @@ int RunHeadless(const Options& o) {
     int frames = o.frames > 0 ? o.frames : (o.seconds > 0.0 ? static_cast<int>(o.seconds * 60.0 + 0.5) : 600);
     // The wall clock only measures the cost of a frame; the simulation never sees it.
     auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) rt.Step(1);
+    for (int i = 0; i < frames && !engine::Application::quitRequested() && !g_stopRequested; ++i) rt.Step(1);
     auto end = std::chrono::steady_clock::now();
     double costUs = std::chrono::duration<double, std::micro>(end - begin).count() / (frames > 0 ? frames : 1);
     std::printf("headless frames=%d simulated_s=%.3f mean_frame_us=%.2f state_hash=%016llx\n", rt.clock().frameCount(),
@@ -130,7 +107,7 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
-int RunWindow(const Options& o) {
+int RunWindow(const Options& o, GamePlatform& platform) {
     auto video = engine::SdlVideo::Open({.title = "Game", .width = 540, .height = 960, .vsync = true});
     if (!video) {
         engine::LogError("the window could not open; run with --headless");
@@ -138,12 +115,15 @@ int RunWindow(const Options& o) {
     }
     uint64_t seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Runtime rt({.headless = false, .seed = seed, .frameStep = 1.0 / 60.0, .screen = video->size()});
+    platform.Attach(rt);
+    // The game's facades (stored state, device, online) work on this run's services, and the
+    // start-up hooks run around the first scene.
+    GameServices::Bind(platform.Services());
+    StartupHooks::Register();
     rt.input().touchSupported = video->touchDevicePresent();
     rt.SetVideo(std::move(video));
     rt.AddModule(std::make_unique<engine::DebugShapeDraw>());
     engine::AudioSystem::Get().OpenDevice();
-    ServicesRun services(rt, o, false);
-    if (!services) return platform::kExitDataFolderInUse;
     RegisterContent();
     std::string scene;
     if (!PickScene(o, scene)) return 2;
@@ -153,8 +133,14 @@ int RunWindow(const Options& o) {
     uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
     auto* draw = rt.FindModule<engine::DebugShapeDraw>();
-    while (!engine::Application::quitRequested()) {
+    bool pauseSeen = false;
+    SDL_AddEventWatch(WatchPause, &pauseSeen);
+    while (!engine::Application::quitRequested() && !g_stopRequested) {
         if (!rt.video().PollEvents(rt.input().queue())) break;
+        if (pauseSeen) {
+            pauseSeen = false;
+            platform.Pause();
+        }
         uint64_t now = SDL_GetPerformanceCounter();
         double delta = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
@@ -166,12 +152,15 @@ int RunWindow(const Options& o) {
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
         if (spent < target) SDL_Delay(static_cast<uint32_t>((target - spent) * 1000.0));
     }
+    SDL_DelEventWatch(WatchPause, &pauseSeen);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     CLI::App app{"The game"};
     Options o;
     app.add_flag("--headless", o.headless, "run without a window or audio device, at a fixed 1/60 s step");
@@ -182,10 +171,19 @@ int main(int argc, char** argv) {
     app.add_option("--stage", o.stage, "stage to start (not used yet)");
     app.add_option("--level", o.level, "difficulty: normal, hard, veryhard (not used yet)");
     app.add_option("--mode", o.mode, "game mode (not used yet)");
-    app.add_option("--data-dir", o.dataDir, "persistent data folder");
+    app.add_option("--data-dir", o.dataDir, "persistent data folder (default: GAME_DATA_DIR, else the XDG data home)");
+    app.add_option("--set", o.settings, "a platform setting, key=value (repeatable; secrets are refused)");
     app.add_option("--scene", o.scene, "scene to open (Startup, the game's first scene, by default; Demo, RenderShowcase, UiShowcase)");
     CLI11_PARSE(app, argc, argv);
     o.seedGiven = seedOpt->count() > 0;
     engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
-    return o.headless ? RunHeadless(o) : RunWindow(o);
+
+    int exitCode = 0;
+    auto platform = GamePlatform::Start({.headless = o.headless, .dataDir = o.dataDir, .settings = o.settings}, exitCode);
+    if (!platform) return exitCode;
+    // The runtime lives inside the run, so its objects are gone before the platform's exit path.
+    exitCode = o.headless ? RunHeadless(o, *platform) : RunWindow(o, *platform);
+    platform->Exit();
+    GameServices::Unbind();
+    return exitCode;
 }

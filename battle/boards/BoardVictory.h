@@ -1,7 +1,10 @@
 #pragma once
 // The victory board. For now only what the stage controller fills; showing it comes with the
 // end-of-stage boards.
-#include "core/rewards/GiftPack.h"
+#include <memory>
+#include <vector>
+
+#include "core/rewards/Gift.h"
 #include "core/state/GameEnums.h"
 #include "core/ui/IBoard.h"
 #include "engine/object/Behaviour.h"
@@ -17,8 +20,8 @@ public:
         int expCurrent = 0;
         int expPlus = 0;
         int goldEarned = 0;
-        // Already granted.
-        GiftList gifts;
+        // Already granted. Shared, so the board stays a component that templates can copy.
+        std::vector<std::shared_ptr<Gift>> gifts;
     };
 
     Info VictoryInfo;

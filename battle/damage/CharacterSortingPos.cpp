@@ -1,6 +1,6 @@
 #include "battle/damage/CharacterSortingPos.h"
 
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 
 void CharacterSortingPos::Start() {
     if (engine::GameObject* hero = GamePlay_LoadCharacter::Hero()) playerPos = hero->transform().position();

@@ -1,6 +1,21 @@
 #pragma once
-// A car of a follower chain (the hero's vehicle train). For now only the type the run state keeps
-// across a change of hero; the following itself comes with the hero core and the vehicle train.
+// A car of a follower chain: it stands on its head's trail, size x index behind the head.
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
-class Knot_Body : public engine::Behaviour {};
+class Knot_Head;
+
+class Knot_Body : public engine::Behaviour {
+public:
+    struct Def {
+        float size = 1.0f;
+    };
+    void Apply(const Def& def) { size = def.size; }
+
+    float size = 1.0f;
+    engine::Ref<Knot_Head> head;
+    int index = 0;
+
+    void SetTarget(Knot_Head* newHead, int newIndex);
+    void LateUpdate() override;
+};

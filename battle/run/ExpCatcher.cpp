@@ -6,7 +6,7 @@
 #include "battle/hero/Hero_Skill.h"
 #include "battle/run/GamePlay_Data.h"
 #include "battle/stage/GamePlay_Controller.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/state/GameSetup.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
 #include "core/tables/ResourcesData.h"
@@ -19,7 +19,7 @@ constexpr const char* kBoard = "BoardSelectTalent";
 bool HeroSkilling() {
     engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
     const Hero_Skill* skill = hero ? hero->GetComponent<Hero_Skill>() : nullptr;
-    return skill && skill->IsSkilling;
+    return skill && skill->IsSkilling();
 }
 
 bool OfferOnScreen() {

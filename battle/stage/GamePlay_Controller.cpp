@@ -11,9 +11,10 @@
 #include "battle/hero/Hero_TakeDamage.h"
 #include "battle/pickups/ItemDiamond.h"
 #include "battle/run/GamePlay_Data.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/audio/AudioManager.h"
 #include "core/language/LanguageManager.h"
+#include "core/loading/LoadingManager.h"
 #include "core/rewards/VictoryReward.h"
 #include "core/state/GameDatas.h"
 #include "core/state/GameSetup.h"
@@ -50,7 +51,11 @@ T* OpenEndBoard(std::string_view name) {
     return board ? board->GetComponent<T>() : nullptr;
 }
 
-void LoadScene(const std::string& name) { engine::SceneManager::LoadScene(name); }
+// The doors of a scene change run with play going on behind them.
+bool SceneChangeBegun() {
+    const LoadingManager* screen = LoadingManager::Instance.Get();
+    return (screen && screen->isLoading()) || engine::SceneManager::IsLoadPending();
+}
 
 std::string DescribeLevels(GameLevel chosen) {
     std::string text;
@@ -109,7 +114,7 @@ void GamePlay_Controller::CloseBoard(std::string_view boardName) {
 }
 
 void GamePlay_Controller::EndGame(bool victory) {
-    if (endGame_) return;
+    if (endGame_ || SceneChangeBegun()) return;
     endGame_ = true;
     Pause();
     AudioManager::PlayMusicStatic(static_cast<const AudioPackClip*>(nullptr));
@@ -122,7 +127,7 @@ void GamePlay_Controller::EndGame(bool victory) {
             break;
         case GameMode::tryHero:
             // The trial keeps nothing, not even the gold picked up.
-            LoadScene("GameMenu");
+            LoadingManager::LoadScene("GameMenu");
             break;
         case GameMode::none:
             break;
@@ -168,18 +173,16 @@ void GamePlay_Controller::EndNormal(bool victory) {
     GameDatas::SetPlayerExp(expBefore + kExpVictory);
     GameDatas::SetGold(GameDatas::Gold() + runGold);
 
+    // A stage without a reward (the registry reports it) gives none.
     GiftList gifts;
-    if (const VictoryReward* reward = ResourcesData::GetVictoryReward(stage)) {
-        gifts = reward->GetGifts(level);
-    } else {
-        engine::LogWarning("GamePlay_Controller: stage {} has no victory reward", stage);
-    }
+    if (const VictoryReward* reward = ResourcesData::GetVictoryReward(stage)) gifts = reward->GetGifts(level);
     for (auto& gift : gifts) gift->Use();
 
     if (auto* board = OpenEndBoard<BoardVictory>("BoardVictory")) {
         board->VictoryInfo = BoardVictory::Info{
             .gameLevel = level, .countStar = newStars, .level = levelBefore, .expCurrent = expBefore,
-            .expPlus = kExpVictory, .goldEarned = runGold, .gifts = std::move(gifts)};
+            .expPlus = kExpVictory, .goldEarned = runGold, .gifts = {}};
+        for (auto& gift : gifts) board->VictoryInfo.gifts.push_back(std::move(gift));
         board->Setup();
     }
     QuestValue::SetCountStageWin(QuestValue::countStageWin() + 1);

@@ -40,8 +40,8 @@ public:
     // Play goes on only when no other board opened here is still open, and never after the end.
     void CloseBoard(std::string_view boardName);
 
-    // Only the first call counts: the end banks the run once, and a scene change that has begun
-    // lets play run again, where the hero may fall a second time.
+    // Only the first call counts, and none once a scene change has begun: the end banks the run
+    // once, and the doors of a scene change let play run again, where the hero may fall.
     void EndGame(bool victory);
     void PlaySoundTrack(bool boss);
     void CallWarningScreen();

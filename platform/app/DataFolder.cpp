@@ -36,7 +36,8 @@ std::optional<DataFolder> DataFolder::Open(const std::filesystem::path& path) {
     return DataFolder(absolute);
 }
 
-std::optional<InstanceLock> InstanceLock::Acquire(const DataFolder& folder, std::string* why) {
+std::optional<InstanceLock> InstanceLock::Acquire(const DataFolder& folder, std::string* why, bool* inUse) {
+    if (inUse) *inUse = false;
     auto path = folder.Path() / "instance.lock";
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
@@ -47,6 +48,7 @@ std::optional<InstanceLock> InstanceLock::Acquire(const DataFolder& folder, std:
         int err = errno;
         ::close(fd);
         if (why) *why = err == EWOULDBLOCK ? "data folder in use" : std::string("cannot lock: ") + std::strerror(err);
+        if (inUse) *inUse = err == EWOULDBLOCK;
         return std::nullopt;
     }
     return InstanceLock(fd);

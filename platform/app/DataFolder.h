@@ -24,8 +24,10 @@ private:
 // Held for the run, so that two game processes never share one preference store or database.
 class InstanceLock {
 public:
-    // None when another process holds the folder ("data folder in use") or the lock file can't be made.
-    static std::optional<InstanceLock> Acquire(const DataFolder& folder, std::string* why = nullptr);
+    // None when another process holds the folder ("data folder in use", and `inUse` set) or the
+    // lock file can't be made.
+    static std::optional<InstanceLock> Acquire(const DataFolder& folder, std::string* why = nullptr,
+                                               bool* inUse = nullptr);
 
     InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     InstanceLock& operator=(InstanceLock&& other) noexcept;

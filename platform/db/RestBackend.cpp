@@ -2,12 +2,12 @@
 
 #include "platform/db/RestProtocol.h"
 #include "platform/db/ValueJson.h"
+#include "platform/net/Httplib.h"
 
 #include "engine/log/Log.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
-#include <httplib.h>
 #include <openssl/x509.h>
 
 #include <algorithm>

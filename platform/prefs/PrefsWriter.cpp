@@ -3,8 +3,12 @@
 #include "engine/log/Log.h"
 #include "platform/files/SetAside.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -116,12 +120,47 @@ constexpr const char* kSchema =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 
-Attempt TryOpen(const std::filesystem::path& file, std::vector<PrefsChange>& rows) {
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Builds a new store under a temporary name and renames it into place once its schema is
+// committed. A game killed during its very first start then leaves either no store or a whole
+// one, never a file without the table, which the next start would have to take for damage.
+Attempt CreateFresh(const std::filesystem::path& file) {
+    const std::filesystem::path building = file.string() + ".new";
     std::error_code ec;
-    bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+    for (auto suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(building.string() + suffix, ec);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        // Nothing under the store's own name was touched, so this is never damage.
+        Attempt failed = Fail(db, rc, "create");
+        failed.kind = Attempt::Kind::Failed;
+        std::filesystem::remove(building, ec);
+        return failed;
+    }
+    // The rollback journal's commit has synced the file; closing leaves nothing beside it.
+    sqlite3_close_v2(db);
+    if (::rename(building.c_str(), file.c_str()) != 0) {
+        Attempt failed{Attempt::Kind::Failed, std::string("create: rename: ") + std::strerror(errno), nullptr};
+        std::filesystem::remove(building, ec);
+        return failed;
+    }
+    SyncFolder(file.parent_path());
+    return Attempt{Attempt::Kind::Created, "", nullptr};
+}
+
+Attempt TryOpen(const std::filesystem::path& file, std::vector<PrefsChange>& rows) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -142,18 +181,13 @@ Attempt TryOpen(const std::filesystem::path& file, std::vector<PrefsChange>& row
         sqlite3_close_v2(db);
         return Attempt{Attempt::Kind::Failed, "made by a newer build (schema version " + versionText + ")", nullptr};
     }
-    if (version == 0) {
-        // Only a file we create ourselves starts at version 0: the schema and its version are one
-        // transaction, so an existing file without them isn't a preference store.
-        if (existed) return Damaged(db, "no preference table (schema version 0)");
-        if ((rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(db, rc, "create");
-        result.kind = Attempt::Kind::Created;
-    } else {
-        bool matches = false;
-        if ((rc = CheckShape(db, matches)) != SQLITE_OK) return Fail(db, rc, "table_info");
-        if (!matches) return Damaged(db, "the prefs table is missing or has the wrong shape");
-        result.kind = Attempt::Kind::Ok;
-    }
+    // A store only ever appears under its name with its schema in place, so one without them
+    // isn't a preference store.
+    if (version == 0) return Damaged(db, "no preference table (schema version 0)");
+    bool matches = false;
+    if ((rc = CheckShape(db, matches)) != SQLITE_OK) return Fail(db, rc, "table_info");
+    if (!matches) return Damaged(db, "the prefs table is missing or has the wrong shape");
+    result.kind = Attempt::Kind::Ok;
 
     rows.clear();
     {
@@ -197,6 +231,20 @@ Attempt TryOpen(const std::filesystem::path& file, std::vector<PrefsChange>& row
     return result;
 }
 
+// Opens the store, first making it when there is none; Created tells the caller it is new.
+Attempt OpenOrCreate(const std::filesystem::path& file, std::vector<PrefsChange>& rows) {
+    std::error_code ec;
+    bool created = false;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        Attempt made = CreateFresh(file);
+        if (made.kind != Attempt::Kind::Created) return made;
+        created = true;
+    }
+    Attempt opened = TryOpen(file, rows);
+    if (created && opened.kind == Attempt::Kind::Ok) opened.kind = Attempt::Kind::Created;
+    return opened;
+}
+
 }  // namespace
 
 std::unique_ptr<PrefsWriter> PrefsWriter::Open(const std::filesystem::path& file, OpenState& state,
@@ -215,7 +263,7 @@ std::unique_ptr<PrefsWriter> PrefsWriter::Open(const std::filesystem::path& file
         }
     }
 
-    Attempt attempt = TryOpen(file, rows);
+    Attempt attempt = OpenOrCreate(file, rows);
     if (attempt.kind == Attempt::Kind::Damaged) {
         auto moved = SetAsideDamaged(file);
         if (!moved) {
@@ -228,7 +276,7 @@ std::unique_ptr<PrefsWriter> PrefsWriter::Open(const std::filesystem::path& file
         engine::LogWarning("platform.prefs: {} was damaged ({}); set aside as {}, starting with defaults",
                            file.filename().string(), attempt.reason, *moved);
         std::string reason = attempt.reason;
-        attempt = TryOpen(file, rows);
+        attempt = OpenOrCreate(file, rows);
         if (attempt.kind == Attempt::Kind::Created || attempt.kind == Attempt::Kind::Ok) {
             state = {OpenState::Kind::RecoveredFromDamage, reason, *moved};
         } else {
@@ -427,7 +475,7 @@ void PrefsWriter::ReplaceCorruptFile() {
     CloseDb();
     auto moved = SetAsideDamaged(file_);
     std::vector<PrefsChange> ignored;
-    Attempt attempt = TryOpen(file_, ignored);
+    Attempt attempt = OpenOrCreate(file_, ignored);
     if ((attempt.kind == Attempt::Kind::Created || attempt.kind == Attempt::Kind::Ok) && moved) {
         db_ = attempt.db;
         if (!Prepare()) CloseDb();

@@ -10,7 +10,10 @@
 #include "platform/app/Permissions.h"
 #include "platform/app/Reachability.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/app/AppInfo.h"
 #include "platform/config/RemoteConfig.h"
+#include "platform/db/DbClient.h"
+#include "platform/db/DbConfig.h"
 #include "platform/files/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkTime.h"
@@ -18,6 +21,8 @@
 #include "platform/prefs/Preferences.h"
 
 #include <fmt/format.h>
+
+#include <cassert>
 
 namespace platform {
 namespace {
@@ -31,10 +36,10 @@ std::string IsoMillis(const engine::DateTime& t) {
 
 }  // namespace
 
-std::unique_ptr<Services> Services::Start(ServicesOptions options, std::string* error) {
+std::unique_ptr<Services> Services::Start(ServicesOptions options, StartError* error) {
     auto folder = DataFolder::Open(options.settings.DataFolderPath());
     if (!folder) {
-        if (error) *error = "cannot open the data folder " + options.settings.DataFolderPath().string();
+        if (error) *error = {false, "cannot open the data folder " + options.settings.DataFolderPath().string()};
         return nullptr;
     }
     std::unique_ptr<Services> services(new Services());
@@ -51,6 +56,7 @@ std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& folder
     sources.environment = [](const std::string&) { return std::optional<std::string>{}; };
     options.settings = PlatformSettings::Load(sources);
     options.settings.Override("net.reachability", "online");
+    options.settings.Override("db.deterministic", "true");
     for (auto& [key, value] : settings) options.settings.Override(std::move(key), std::move(value));
     options.headless = true;
     auto services = std::unique_ptr<Services>(new Services());
@@ -61,16 +67,17 @@ std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& folder
     return services;
 }
 
-bool Services::Init(ServicesOptions options, DataFolder folder, std::string* error) {
+bool Services::Init(ServicesOptions options, DataFolder folder, StartError* error) {
     settings_ = std::move(options.settings);
     headless_ = options.headless;
     clock_ = options.wallClock ? options.wallClock : &engine::WallClock::Current();
     folder_ = std::move(folder);
     std::string why;
-    lock_ = InstanceLock::Acquire(*folder_, &why);
+    bool inUse = false;
+    lock_ = InstanceLock::Acquire(*folder_, &why, &inUse);
     if (!lock_) {
         engine::LogError("platform.services: {}: {}", folder_->Path().string(), why);
-        if (error) *error = why;
+        if (error) *error = {inUse, why};
         return false;
     }
 
@@ -100,6 +107,10 @@ bool Services::Init(ServicesOptions options, DataFolder folder, std::string* err
     }
     ads_ = std::make_unique<TestAdProvider>(TestAdSettings::FromSettings(settings_), *presenter_, reachability_.get());
 
+    OpenDatabase(options.contentFolder);
+
+    pumps_.Add(PumpStage::Database, "database", [this] { if (database_) database_->Pump(); },
+               [this] { database_.reset(); });
     pumps_.Add(PumpStage::Http, "http", [this] { http_->Drain(); });
     pumps_.Add(PumpStage::Tasks, "tasks", [this] {
         taskQueue_.Drain();
@@ -107,6 +118,33 @@ bool Services::Init(ServicesOptions options, DataFolder folder, std::string* err
     });
     pumps_.Add(PumpStage::Ads, "ads", [this] { ads_->Pump(realDelta_); });
     return true;
+}
+
+void Services::OpenDatabase(const std::filesystem::path& contentFolder) {
+    auto config = db::DbConfig::FromSettings([this](std::string_view key) -> std::optional<std::string> {
+        if (!settings_.Has(key)) return std::nullopt;
+        return settings_.String(key);
+    });
+    config.dataFolder = folder_->Path();
+    config.userAgent = AppInfo::Id(settings_) + "/" + AppInfo::Version();
+    if (!settings_.Has("db.seed")) config.seedFile = "online/seed.json";
+    if (!config.seedFile.empty() && config.seedFile.is_relative()) {
+        if (contentFolder.empty()) {
+            if (settings_.Has("db.seed")) {
+                engine::LogWarning("platform.db: db.seed '{}' is relative and no content folder is known; no seed",
+                                   config.seedFile.string());
+            }
+            config.seedFile.clear();
+        } else {
+            config.seedFile = contentFolder / config.seedFile;
+        }
+    }
+    database_ = db::DbClient::Create(config);
+}
+
+db::DbClient& Services::Database() {
+    assert(database_ && "the database is closed once OnExit has run");
+    return *database_;
 }
 
 Services::~Services() {

@@ -38,6 +38,9 @@ class Analytics;
 class AdProvider;
 class AdPresenter;
 class Files;
+namespace db {
+class DbClient;
+}
 
 struct ServicesOptions {
     PlatformSettings settings;
@@ -48,16 +51,26 @@ struct ServicesOptions {
     engine::WallClock* wallClock = nullptr;
     // Not owned; a recording one is made when null.
     AdPresenter* presenter = nullptr;
+    // The content folder, below which a relative db.seed names its file; with none, a relative
+    // seed is left out.
+    std::filesystem::path contentFolder;
+};
+
+// Why Start gave no services.
+struct StartError {
+    // Another process holds the data folder: the game exits with kExitDataFolderInUse.
+    bool folderInUse = false;
+    std::string text;
 };
 
 class Services {
 public:
     // The game's start-up: opens the data folder named by the settings and takes its instance
-    // lock. None, with the reason in `error`, when the folder can't be made or is in use
-    // (kExitDataFolderInUse).
-    static std::unique_ptr<Services> Start(ServicesOptions options, std::string* error = nullptr);
-    // A service set on a temporary folder for tests, with a fake wall clock and reachability
-    // forced online; extra settings rank above the defaults.
+    // lock. None, with the reason in `error`, when the folder can't be made or is in use.
+    static std::unique_ptr<Services> Start(ServicesOptions options, StartError* error = nullptr);
+    // A service set on a temporary folder for tests, with a fake wall clock, reachability forced
+    // online and a deterministic embedded database without a seed (an absolute db.seed setting
+    // gives it one); extra settings rank above the defaults.
     static std::unique_ptr<Services> ForTests(const std::filesystem::path& folder,
                                               std::vector<std::pair<std::string, std::string>> settings = {});
 
@@ -70,8 +83,9 @@ public:
     // After deferred destruction: hands the frame's preference changes to the writer.
     void EndFrame();
     // Focus lost or going to the background; a scene change; the end of the run. Each flushes
-    // preferences (bounded wait) and analytics; OnExit also runs the pumps' exit hooks and ends
-    // the frame loop, so later writes commit at once again.
+    // preferences (bounded wait) and analytics; OnExit also runs the pumps' exit hooks (the
+    // database gets 2 s for its queue, then is closed) and ends the frame loop, so later writes
+    // commit at once again.
     void OnPause();
     void OnSceneChange();
     void OnExit();
@@ -94,6 +108,9 @@ public:
     Permissions& Permission() { return *permissions_; }
     UrlOpener& Urls() { return *urlOpener_; }
     HttpClient& Http() { return *http_; }
+    // The database the settings name (db.backend); its callbacks run in BeginFrame. Valid until
+    // OnExit, which closes it.
+    db::DbClient& Database();
     TcpClient& Tcp() { return *tcp_; }
     NetworkTime& Time() { return *time_; }
     RemoteConfig& Config() { return *config_; }
@@ -107,7 +124,8 @@ public:
 
 private:
     Services() = default;
-    bool Init(ServicesOptions options, DataFolder folder, std::string* error);
+    bool Init(ServicesOptions options, DataFolder folder, StartError* error);
+    void OpenDatabase(const std::filesystem::path& contentFolder);
     void FlushAll(bool checkpoint);
 
     PlatformSettings settings_;
@@ -137,6 +155,7 @@ private:
     std::unique_ptr<NetworkTime> time_;
     std::unique_ptr<TcpClient> tcp_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<db::DbClient> database_;
     std::uint64_t frames_ = 0;
     bool exited_ = false;
 };

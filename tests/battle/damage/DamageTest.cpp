@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/support/ContentRoot.h"
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/support/ContentRoot.h"
+
 #include "battle/movement/Joystick.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"

@@ -34,7 +34,10 @@ namespace {
 class DeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        services = platform::Services::ForTests(folder.Path());
+        // The data folder sits one level inside the scratch folder, so an escape to its parent
+        // lands somewhere this test owns and can look.
+        std::filesystem::create_directory(DataFolder());
+        services = platform::Services::ForTests(DataFolder());
         ASSERT_TRUE(services);
         DeviceServices::Bind(*services);
         SavePrefs::SetStore(&services->Prefs());
@@ -43,6 +46,7 @@ protected:
         DeviceServices::Unbind();
         SavePrefs::SetStore(nullptr);
     }
+    std::filesystem::path DataFolder() const { return folder.Path() / "data"; }
     platform::testing::ScratchFolder folder;
     std::unique_ptr<platform::Services> services;
 };
@@ -134,8 +138,8 @@ TEST_F(DeviceTest, FilesStayInsideTheDataFolderUnderPlainNames) {
         EXPECT_FALSE(StreamingAssets::SaveDatas(f, n, "bad")) << f << "/" << n;
         EXPECT_EQ(StreamingAssets::LoadDatas(f, n), std::nullopt) << f << "/" << n;
     }
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "x"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x"));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "x"));
 }
 
 TEST_F(DeviceTest, AnImageComesBackWithItsNameAndPixels) {

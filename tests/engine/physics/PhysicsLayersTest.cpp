@@ -22,7 +22,7 @@ TEST(PhysicsLayerTable, ContentTableNamesTheGameLayersAndItsMatrix) {
     auto table = PhysicsLayerTable::FromJson(ReadContent("physics/layers.json"), "layers.json");
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
-    for (const char* name : {"Default", "UI", "Hero", "Enemy", "Boss", "HeroBullet", "EnemyBullet", "Item", "Wall",
+    for (const char* name : {"Default", "UI", "Hero", "Enemy", "Boss", "HeroBullet", "BulletEnemy", "Item", "Wall",
                              "ImmunityEnemy", "Drone", "Vehicle", "Obstacle"}) {
         int layer = table->Find(name);
         ASSERT_GE(layer, 0) << name;

@@ -2,6 +2,7 @@
 // the REST backend against dbserver on a free port.
 #include "DbTestSupport.h"
 
+#include "platform/common/ClosedPort.h"
 #include "platform/db/EmbeddedBackend.h"
 #include "platform/db/ValueOrder.h"
 
@@ -46,10 +47,10 @@ struct RestSide {
         hooks = FreshHooks(server);
         ASSERT_TRUE(hooks);
     }
-    DbConfig Config() const { return server.ClientConfig(2000, 5000, 8000); }
+    DbConfig Config() const { return server.ClientConfig(); }
     DbConfig FailingConfig() const {
         DbConfig c = Config();
-        c.url = "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort());
+        c.url = "http://127.0.0.1:" + std::to_string(closed.Port());
         return c;
     }
     std::size_t SentRequests() { return hooks->DataRequests(); }
@@ -59,6 +60,7 @@ struct RestSide {
     }
 
     std::unique_ptr<Hooks> hooks;
+    platform::testing::ClosedPort closed;
 };
 
 template <typename Side>

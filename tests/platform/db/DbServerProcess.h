@@ -1,6 +1,7 @@
 #pragma once
 // Runs the dbserver binary for a test: on a free port, with its stdin on a pipe so a crashed test
 // leaves no server behind, and its stderr in a file beside the test's other evidence.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@ public:
     DbServerProcess(const DbServerProcess&) = delete;
     DbServerProcess& operator=(const DbServerProcess&) = delete;
 
-    // Starts `dbserver --port 0 --exit-on-stdin-eof` plus `args` and waits up to 5 s for its
-    // "listening" line. False (with `error`) when it didn't come.
+    // Starts `dbserver --port 0 --exit-on-stdin-eof` plus `args` and waits for its "listening"
+    // line. False (with `error`) when it didn't come within a cap that only a server that never
+    // starts reaches, however loaded the machine.
     bool Start(const std::vector<std::string>& args, const std::filesystem::path& stderrFile, std::string& error);
-    // Closes stdin, waits up to 2 s, then kills the child by pid. Returns its exit status, or -1.
-    int Stop();
+    // Closes stdin, waits up to `grace` for the child to exit, then kills it by pid. Returns its
+    // exit status, or -1 when it had to be killed.
+    int Stop(std::chrono::milliseconds grace = std::chrono::seconds(2));
     // Kills the child at once, as a crash would.
     void Kill();
 
@@ -33,8 +36,5 @@ private:
     int stdinFd_ = -1;
     int port_ = 0;
 };
-
-// A port on loopback that nothing listens on (bound once, then closed).
-int UnusedLoopbackPort();
 
 }  // namespace platform::db::testing

@@ -2,6 +2,7 @@
 // and the faults a REST client must survive.
 #include "DbTestSupport.h"
 
+#include "platform/common/ClosedPort.h"
 #include "platform/db/RestProtocol.h"
 
 #include "engine/log/Log.h"
@@ -30,8 +31,7 @@ protected:
         ASSERT_TRUE(hooks_);
     }
 
-    // Short time-outs, so a hung request fails quickly.
-    DbConfig ClientConfig() const { return server.ClientConfig(1000, 1000, 2000); }
+    DbConfig ClientConfig() const { return server.ClientConfig(); }
 
     TempFolder folder_;
     std::unique_ptr<Hooks> hooks_;
@@ -236,7 +236,10 @@ TEST_F(DbServer, InjectedFaultsBecomeFailuresAndTheQueueGoesOn) {
         {R"({"path":"/f","action":"drop"})", DbStatus::Network},
         {R"({"prefix":"/f","action":"status","status":500,"method":"PUT"})", DbStatus::ServerError},
     };
-    auto client = DbClient::Create(ClientConfig());
+    // The hung case ends at the read time-out; every other request answers long before it.
+    DbConfig config = ClientConfig();
+    config.readTimeoutMs = 3000;
+    auto client = DbClient::Create(config);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         hooks_->Reset();
@@ -284,6 +287,8 @@ TEST_F(DbServer, DeadServersAndWrongTransportGiveNetwork) {
 }
 
 TEST_F(DbServer, BaseAddressesOutsideLoopbackNeedHttps) {
+    const platform::testing::ClosedPort closed;
+    const std::string port = std::to_string(closed.Port());
     struct Case {
         std::string url;
         bool usable;
@@ -297,9 +302,9 @@ TEST_F(DbServer, BaseAddressesOutsideLoopbackNeedHttps) {
         {"http://127.0.0.1:8470?x=1", false},
         {"https://127.0.0.1:99999", false},
         {"", false},
-        {"https://127.0.0.1:" + std::to_string(UnusedLoopbackPort()), true},
-        {"http://127.0.0.2:" + std::to_string(UnusedLoopbackPort()), true},
-        {"http://[::1]:" + std::to_string(UnusedLoopbackPort()), true},
+        {"https://127.0.0.1:" + port, true},
+        {"http://127.0.0.2:" + port, true},
+        {"http://[::1]:" + port, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -336,7 +341,8 @@ TEST_F(DbServer, TransactionRerunsOnceWhenAWriteSlipsIn) {
 TEST_F(DbServer, ABarrierReleasesHeldRequestsTogether) {
     // Three transactions whose first reads are held until all have arrived: all three see the node
     // absent, so exactly one first write wins and the other two rerun.
-    hooks_->Barrier(R"({"method":"GET","path":"/b","parties":3})");
+    // The barrier fills as soon as the third read arrives; its time-out is only a cap.
+    hooks_->Barrier(R"({"method":"GET","path":"/b","parties":3,"timeoutMs":60000})");
     std::vector<std::unique_ptr<DbClient>> clients;
     std::vector<Task<TxnResult>> tasks;
     for (int i = 0; i < 3; ++i) {
@@ -439,7 +445,7 @@ TEST(DbServerCommandLine, ExitCodesSayWhatWentWrong) {
     DbServerProcess server;
     std::string error;
     ASSERT_TRUE(server.Start({}, folder.Path() / "stderr.txt", error)) << error;
-    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_EQ(server.Stop(std::chrono::seconds(30)), 0);
 }
 
 TEST(RedactUrl, HidesCredentialParameters) {

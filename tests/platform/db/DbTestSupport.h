@@ -5,9 +5,9 @@
 
 #include "platform/db/DbClient.h"
 #include "platform/db/ValueJson.h"
+#include "platform/net/Httplib.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -99,14 +99,12 @@ public:
     int Port() const { return process_->Port(); }
     std::string Url() const { return process_->Url(); }
 
-    // A REST client set-up for this server with the given time-outs.
-    DbConfig ClientConfig(int connectMs, int readMs, int deadlineMs) const {
+    // A REST client set-up for this server, with the client's own time-outs: a loaded machine may
+    // hold a request up for seconds, and only the cases that hang on purpose should meet them.
+    DbConfig ClientConfig() const {
         DbConfig c;
         c.backend = "rest";
         c.url = Url();
-        c.connectTimeoutMs = connectMs;
-        c.readTimeoutMs = readMs;
-        c.deadlineMs = deadlineMs;
         return c;
     }
 

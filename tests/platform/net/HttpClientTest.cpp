@@ -1,11 +1,13 @@
 #include "platform/net/HttpClient.h"
 
 #include "engine/log/Log.h"
+#include "platform/common/ClosedPort.h"
 #include "platform/net/Httplib.h"
 #include "platform/net/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace platform {
@@ -73,16 +75,28 @@ class HttpClientTest : public ::testing::Test {
 protected:
     HttpClientTest() : http(settings) {}
 
-    // Pumps until the answer arrives (bounded), sampling the progress every frame.
+    // Runs frames until `done` holds, calling `eachFrame` first in every frame. The cap is far
+    // past every deadline the cases set, so only a request that never answers reaches it.
+    template <typename Done>
+    bool DrainUntil(Done done, const std::function<void()>& eachFrame = {}) {
+        const auto cap = std::chrono::steady_clock::now() + 60s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= cap) return false;
+            if (eachFrame) eachFrame();
+            std::this_thread::sleep_for(2ms);
+            http.Drain();
+        }
+        return true;
+    }
+
+    // Pumps until the answer arrives, sampling the progress every frame.
     std::optional<HttpResult> Run(HttpRequest request, std::vector<HttpProgress>* progress = nullptr) {
         std::optional<HttpResult> result;
         RequestId id = http.Get(std::move(request), [&](HttpResult r) { result = std::move(r); });
         EXPECT_FALSE(result) << "never answered inside the call";
-        for (int i = 0; i < 2000 && !result; ++i) {
+        DrainUntil([&] { return result.has_value(); }, [&] {
             if (progress) progress->push_back(http.ProgressOf(id));
-            std::this_thread::sleep_for(2ms);
-            http.Drain();
-        }
+        });
         return result;
     }
 
@@ -106,11 +120,7 @@ TEST_F(HttpClientTest, ABodyArrivesWithProgressThatNeverGoesBack) {
 
 TEST_F(HttpClientTest, FailuresAreNamedAndBounded) {
     testing::LoopbackServer silent(testing::LoopbackServer::Silent());
-    int closedPort;
-    {
-        testing::LoopbackServer gone(testing::LoopbackServer::Says(""));
-        closedPort = gone.Port();
-    }
+    testing::ClosedPort closed;
     const HttpTimeouts quick{.connect = 500ms, .read = 200ms, .deadline = 400ms};
     struct Case {
         const char* name;
@@ -130,7 +140,7 @@ TEST_F(HttpClientTest, FailuresAreNamedAndBounded) {
         {"a peer that accepts and never answers", {.url = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/",
                                                    .timeouts = quick},
          HttpStatus::Timeout},
-        {"nothing listening", {.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/"}, HttpStatus::Network},
+        {"nothing listening", {.url = "http://127.0.0.1:" + std::to_string(closed.Port()) + "/"}, HttpStatus::Network},
         {"TLS to a plain port", {.url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/small"},
          HttpStatus::TlsFailed},
         {"endless redirects", {.url = server.Url("/loop")}, HttpStatus::Network},
@@ -150,11 +160,7 @@ TEST_F(HttpClientTest, RedirectsAreFollowedAndPostsCarryTheirBody) {
 
     std::optional<HttpResult> echo;
     http.Post({.url = server.Url("/echo")}, "{\"a\":1}", "application/json", [&](HttpResult r) { echo = std::move(r); });
-    for (int i = 0; i < 1000 && !echo; ++i) {
-        std::this_thread::sleep_for(2ms);
-        http.Drain();
-    }
-    ASSERT_TRUE(echo);
+    ASSERT_TRUE(DrainUntil([&] { return echo.has_value(); }));
     EXPECT_EQ(echo->body, "{\"a\":1}");
 }
 
@@ -165,11 +171,7 @@ TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
     http.Cancel(id);
     // A later request on the same client still gets its answer.
     http.Get({.url = server.Url("/small")}, [&](HttpResult r) { after = std::move(r); });
-    for (int i = 0; i < 1000 && !after; ++i) {
-        std::this_thread::sleep_for(2ms);
-        http.Drain();
-    }
-    ASSERT_TRUE(after);
+    ASSERT_TRUE(DrainUntil([&] { return after.has_value(); }));
     EXPECT_EQ(after->body, "ok");
     EXPECT_FALSE(called);
 }
@@ -181,13 +183,9 @@ namespace platform {
 namespace {
 
 TEST_F(HttpClientTest, CredentialsNeverReachTheLog) {
-    int closedPort;
-    {
-        testing::LoopbackServer gone(testing::LoopbackServer::Says(""));
-        closedPort = gone.Port();
-    }
+    testing::ClosedPort closed;
     engine::LogCapture log;
-    auto result = Run({.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/db.json?auth=TOKEN-123&x=1",
+    auto result = Run({.url = "http://127.0.0.1:" + std::to_string(closed.Port()) + "/db.json?auth=TOKEN-123&x=1",
                        .headers = {{"Authorization", "Bearer TOKEN-123"}}});
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, HttpStatus::Network);

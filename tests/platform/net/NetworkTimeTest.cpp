@@ -60,15 +60,19 @@ TEST(DaytimeParser, ReadsOnlyARealMomentNearTheBuild) {
 
 class NetworkTimeTest : public ::testing::Test {
 protected:
-    TimeReading Ask(const std::string& host, int port) {
+    // A failure case may use a short deadline, since meeting it only fails sooner; a good answer
+    // gets the longest one, which a loaded machine can't miss.
+    TimeReading Ask(const std::string& host, int port, int deadlineMs = 10000) {
         PlatformSettings settings;
         settings.Override("time.host", host);
         settings.Override("time.port", std::to_string(port));
-        settings.Override("time.deadline_ms", "300");
+        settings.Override("time.deadline_ms", std::to_string(deadlineMs));
         NetworkTime time(settings, tcp, queue, clock);
         Task<TimeReading> task = time.Fetch();
         EXPECT_FALSE(task.Done()) << "answers land in a later pump, never inside the call";
-        for (int i = 0; i < 1000 && !task.Done(); ++i) {
+        // The pump marks the task failed at the deadline, so this cap is never the one that ends it.
+        const auto cap = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs) + std::chrono::seconds(30);
+        while (!task.Done() && std::chrono::steady_clock::now() < cap) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             queue.Drain();
             tcp.CheckDeadlines();
@@ -106,7 +110,7 @@ TEST_F(NetworkTimeTest, AnyFailureFallsBackToTheDeviceClock) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackServer server(c.serve);
-        TimeReading reading = Ask("127.0.0.1", server.Port());
+        TimeReading reading = Ask("127.0.0.1", server.Port(), 300);
         EXPECT_FALSE(reading.ok);
         EXPECT_EQ(reading.utc, clock.UtcNow());
         EXPECT_FALSE(reading.reason.empty());

@@ -153,6 +153,23 @@ TEST(PrefsDamage, AnOrphanLogIsSetAsideBeforeOpening) {
     EXPECT_EQ(OpenIn(dir)->GetInt("a", 0), 1);
 }
 
+TEST(PrefsDamage, AFirstStartCutShortLeavesNothingToSetAside) {
+    // What a kill during the very first start leaves behind: the store half-built under its
+    // temporary name, with its journal.
+    ScratchFolder dir;
+    WriteAll(dir / "prefs.sqlite3.new", RandomBytes(4096, 5));
+    WriteAll(dir / "prefs.sqlite3.new-journal", RandomBytes(512, 6));
+    auto prefs = OpenIn(dir);
+    EXPECT_EQ(prefs->State().kind, OpenState::Kind::Created) << prefs->State().reason;
+    EXPECT_TRUE(SetAsideNames(dir).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.new"));
+    prefs->SetInt("a", 1);
+    prefs.reset();
+    prefs = OpenIn(dir);
+    EXPECT_EQ(prefs->State().kind, OpenState::Kind::Clean);
+    EXPECT_EQ(prefs->GetInt("a", 0), 1);
+}
+
 TEST(PrefsDamage, AStaleLogOfAnotherStoreNeverMixesIn) {
     ScratchFolder mine, other;
     ValidStore(mine);

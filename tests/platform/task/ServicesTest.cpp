@@ -4,10 +4,16 @@
 #include "platform/app/Device.h"
 #include "platform/app/Permissions.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/common/ClosedPort.h"
 #include "platform/common/ScratchFolder.h"
+#include "platform/db/DbClient.h"
 #include "platform/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -57,6 +63,65 @@ TEST(Services, ASecondProcessOnTheFolderIsTurnedAway) {
     std::string why;
     EXPECT_FALSE(InstanceLock::Acquire(*folder, &why));
     EXPECT_EQ(why, "data folder in use");
+}
+
+TEST(Services, TheDatabaseAnswersInTheNextFrameAndKeepsWhatWasQueuedAtExit) {
+    testing::ScratchFolder dir;
+    const auto path = db::Path::Fixed("scores/best");
+    {
+        auto services = Services::ForTests(dir.Path());
+        std::vector<std::string> answers;
+        services->Database().Write(path, db::Value(7), [&](const db::WriteResult& r) {
+            answers.push_back("write " + std::string(db::ToString(r.status)));
+        });
+        services->Database().Read(path, [&](const db::ReadResult& r) { answers.push_back("read " + r.snapshot.json); });
+        EXPECT_TRUE(answers.empty()) << "never inside the starting call";
+        services->BeginFrame(1.0 / 60);
+        EXPECT_EQ(answers, (std::vector<std::string>{"write Ok", "read 7"}));
+
+        // Queued when the run ends: it still lands, but nothing calls back into the ended run.
+        bool called = false;
+        services->Database().Write(path, db::Value(8), [&](const db::WriteResult&) { called = true; });
+        services->OnExit();
+        EXPECT_FALSE(called);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "db.sqlite3")) << "the store lives in the data folder";
+    auto again = Services::ForTests(dir.Path());
+    std::string stored;
+    again->Database().Read(path, [&](const db::ReadResult& r) { stored = r.snapshot.json; });
+    again->BeginFrame(1.0 / 60);
+    EXPECT_EQ(stored, "8");
+}
+
+TEST(Services, TheDatabaseFollowsItsSettings) {
+    const testing::ClosedPort closed;
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> settings;
+        db::DbStatus status;
+        std::string json;
+    };
+    const Case cases[] = {
+        {{{"db.seed", std::string(GAME_CONTENT_DIR) + "/online/seed.json"}}, db::DbStatus::Ok, "true"},
+        {{{"db.backend", "rest"}, {"db.url", "http://127.0.0.1:" + std::to_string(closed.Port())}},
+         db::DbStatus::Network, "null"},
+        {{{"db.backend", "rest"}, {"db.url", "http://example.com"}}, db::DbStatus::Unavailable, "null"},
+        {{{"db.backend", "cloud"}}, db::DbStatus::Unavailable, "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.back().second);
+        testing::ScratchFolder dir;
+        auto services = Services::ForTests(dir.Path(), c.settings);
+        std::optional<db::ReadResult> read;
+        services->Database().Read(db::Path::Fixed("ArenaVer3/activate"), [&](const db::ReadResult& r) { read = r; });
+        // Network answers come whenever the worker is done, so run frames until then.
+        for (int frame = 0; frame < 100000 && !read; ++frame) {
+            services->BeginFrame(1.0 / 60);
+            if (!read) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->status, c.status) << read->detail;
+        EXPECT_EQ(read->snapshot.json, c.json);
+    }
 }
 
 TEST(Services, PermissionAnswersComeNextFrame) {

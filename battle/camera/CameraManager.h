@@ -1,0 +1,31 @@
+#pragma once
+// The cameras by name: "main" is the play camera, "ui" the interface camera. Each manager puts
+// its own camera in when it is created and takes it out when it goes.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Camera.h"
+
+class CameraManager : public engine::Behaviour {
+public:
+    struct Def {
+        std::string id;
+    };
+    void Apply(const Def& def) { id = def.id; }
+
+    static inline std::map<std::string, engine::Ref<engine::Camera>, std::less<>> dic;
+
+    std::string id;
+
+    // Null, with an error, when the scene registered no camera under the id.
+    static engine::Camera* GetCamera(std::string_view id);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::NotCopied<bool> registered_;
+};

@@ -1,0 +1,156 @@
+// The game binary's start-up and exit: which data folder it takes, that a second game on the same
+// folder is turned away, and that a headless run ends with its summary line. Every run gets a
+// made-up home and data folder under the test's own temporary folder, so no player's data is read
+// or written.
+#include "platform/app/AppInfo.h"
+#include "platform/app/DataFolder.h"
+#include "platform/app/PlatformSettings.h"
+#include "platform/common/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::ReadAll;
+using platform::testing::ScratchFolder;
+
+struct Outcome {
+    int exitCode = -1;  // -1: killed, by the test's cap or a signal
+    std::string out;
+};
+
+// Runs the game with `env` as its environment, plus the sanitizers' options, so a fault in the
+// game fails its run as it would fail a test. `whileRunning`, when given, runs once the process
+// has started; the process is killed if it outlives a cap no working run comes near.
+Outcome RunGame(const std::vector<std::string>& args, std::vector<std::string> env, const fs::path& outFile,
+                const std::function<void(pid_t)>& whileRunning = {}) {
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    }
+    std::vector<std::string> argv{GAME_APP_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> rawArgs, rawEnv;
+    for (auto& a : argv) rawArgs.push_back(const_cast<char*>(a.c_str()));
+    rawArgs.push_back(nullptr);
+    for (auto& e : env) rawEnv.push_back(const_cast<char*>(e.c_str()));
+    rawEnv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (outFile.string() + ".err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, rawArgs[0], &actions, nullptr, rawArgs.data(), rawEnv.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        ADD_FAILURE() << "cannot start " << GAME_APP_PATH;
+        return {};
+    }
+    if (whileRunning) whileRunning(pid);
+
+    int status = 0;
+    const auto cap = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() >= cap) {
+            ADD_FAILURE() << "the game did not end; killed";
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(outFile)};
+}
+
+std::string AppId() {
+    platform::SettingsSources sources;
+    sources.contentFile = fs::path(GAME_CONTENT_DIR) / "settings" / "platform.json";
+    sources.environment = [](const std::string&) { return std::optional<std::string>{}; };
+    return platform::AppInfo::Id(platform::PlatformSettings::Load(sources));
+}
+
+bool HasSummary(const std::string& out) { return out.rfind("headless frames=", 0) == 0 && out.find("state_hash=") != std::string::npos; }
+
+TEST(GameApp, AHeadlessRunUsesTheDataFolderItIsGiven) {
+    ScratchFolder dir;
+    const fs::path home = dir / "home";
+    const std::string appId = AppId();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"--data-dir wins over the environment", {"--data-dir", (dir / "given").string()},
+         {"HOME=" + home.string(), "GAME_DATA_DIR=" + (dir / "env").string()}, dir / "given"},
+        {"GAME_DATA_DIR", {}, {"HOME=" + home.string(), "GAME_DATA_DIR=" + (dir / "env").string()}, dir / "env"},
+        {"the XDG data home", {}, {"HOME=" + home.string(), "XDG_DATA_HOME=" + (dir / "xdg").string()},
+         dir / "xdg" / appId},
+        {"the home folder's data home", {}, {"HOME=" + home.string()}, home / ".local" / "share" / appId},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--headless", "--autoplay", "--frames", "30"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = RunGame(args, c.env, dir / "out.txt");
+        EXPECT_EQ(run.exitCode, 0) << ReadAll(dir / "out.txt.err");
+        EXPECT_TRUE(HasSummary(run.out)) << run.out;
+        EXPECT_TRUE(fs::exists(c.expected / "prefs.sqlite3"));
+        EXPECT_TRUE(fs::exists(c.expected / "instance.lock"));
+        if (c.expected.string().rfind(home.string(), 0) != 0) {
+            EXPECT_FALSE(fs::exists(home)) << "the home is left alone";
+        }
+    }
+}
+
+TEST(GameApp, ASecondGameOnTheSameFolderStopsWithExitCodeThree) {
+    ScratchFolder dir;
+    auto folder = platform::DataFolder::Open(dir / "data");
+    ASSERT_TRUE(folder);
+    auto held = platform::InstanceLock::Acquire(*folder);
+    ASSERT_TRUE(held);
+    const Outcome run = RunGame({"--headless", "--frames", "30", "--data-dir", folder->Path().string()},
+                                {"HOME=" + (dir / "home").string()}, dir / "out.txt");
+    EXPECT_EQ(run.exitCode, platform::kExitDataFolderInUse);
+    EXPECT_FALSE(HasSummary(run.out));
+    EXPECT_NE(ReadAll(dir / "out.txt.err").find("data folder in use"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder->Path() / "prefs.sqlite3")) << "nothing is opened in a folder in use";
+}
+
+TEST(GameApp, TerminationEndsTheRunThroughItsExitPath) {
+    ScratchFolder dir;
+    const fs::path data = dir / "data";
+    // A run far longer than the test: only the signal ends it.
+    const Outcome run = RunGame({"--headless", "--frames", "100000000", "--data-dir", data.string()},
+                                {"HOME=" + (dir / "home").string()}, dir / "out.txt", [&](pid_t pid) {
+                                    // The lock appears once start-up is under way, and the signal
+                                    // is handled from before that point on.
+                                    const auto cap = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+                                    while (!fs::exists(data / "instance.lock") && std::chrono::steady_clock::now() < cap)
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                    kill(pid, SIGTERM);
+                                });
+    EXPECT_EQ(run.exitCode, 0) << ReadAll(dir / "out.txt.err");
+    EXPECT_TRUE(HasSummary(run.out)) << run.out;
+}
+
+}  // namespace
