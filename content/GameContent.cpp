@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioPackSetup.h"
 #include "content/language/LanguageSetup.h"
+#include "content/scenes/GameMenuScene.h"
 #include "content/scenes/GameStartScene.h"
 #include "content/scenes/PlaceholderScenes.h"
 #include "content/scenes/SceneKit.h"
@@ -18,6 +19,7 @@ void RegisterGameContent() {
     RegisterStartupScene();
     RegisterGameStartScene();
     RegisterPlaceholderScenes();
+    RegisterGameMenuScene();
 }
 
 }  // namespace content

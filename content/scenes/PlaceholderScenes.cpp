@@ -40,13 +40,10 @@ void BuildGamePlay(Scene&) {
     kit::Localised(kit::Box("Starting", canvas, {0.5f, 0.5f}, {0, 40}, {1000, 100}), "play_starting", 52);
 }
 
-void BuildGameMenu(Scene&) { Build("menu_title", {}, "menu_soundTrack", "button_play", "GamePlay"); }
-
 }  // namespace
 
 void RegisterPlaceholderScenes() {
     SceneRegistry::Register("GamePlay", BuildGamePlay);
-    SceneRegistry::Register("GameMenu", BuildGameMenu);
 }
 
 }  // namespace content

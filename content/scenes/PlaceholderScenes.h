@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for "GameMenu" and "GamePlay" until the menu and the stages are built: each holds
-// the interface shell, says where the player is, and offers the way to the other.
+// A stand-in for "GamePlay" until the stages are built: it holds the interface shell, says where
+// the player is, and offers the way back to the menu.
 namespace content {
 
 void RegisterPlaceholderScenes();

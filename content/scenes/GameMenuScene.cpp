@@ -1,0 +1,120 @@
+#include "content/scenes/GameMenuScene.h"
+
+#include <string>
+
+#include "content/menu/CurrencyLabel.h"
+#include "content/menu/MenuLayout.h"
+#include "content/menu/MenuWidgets.h"
+#include "content/scenes/SceneKit.h"
+#include "core/pools/PoolingManager.h"
+#include "core/ui/GameNotice.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/SceneRegistry.h"
+#include "menu/shell/GameMenu_Controller.h"
+#include "menu/shell/Menu.h"
+#include "menu/shell/MenuUIItem.h"
+
+using namespace engine;
+using namespace content::menu;
+
+namespace content {
+namespace {
+
+constexpr float kHeaderHeight = 150.0f;
+constexpr float kBarHeight = 210.0f;
+
+// The checks the scene runs once the tab bar has shown its first page: a hero trial's return
+// first, since it changes the page, then the reminder, the arena and the offers.
+class MenuPopChecks : public Behaviour {
+public:
+    void Start() override { StartCoroutine("IEChecks", IEChecks()); }
+
+private:
+    Routine IEChecks() {
+        co_await NextFrame();
+        auto* controller = gameObject().GetComponent<GameMenu_Controller>();
+        if (!controller) co_return;
+        controller->PopTryHero();
+        controller->PopRemindUpgrade();
+        controller->PopArena();
+        controller->PopDailyGift();
+        controller->PopSaleEquipment();
+        controller->PopSaleDrone();
+        controller->PopSaleHeroKanika();
+        controller->PopRate();
+    }
+};
+
+void Counter(GameObject& header, const char* name, float x, const char* icon, bool gems) {
+    GameObject& counter = Place(name, header, {0.5f, 0.5f}, {x, 0}, {380, 96});
+    Paint(counter, colors::panelDark, "menu_button");
+    GameObject& picture = Place("Icon", counter, {0.0f, 0.5f}, {50, 0}, {76, 76});
+    Paint(picture, Color::white, icon).raycastTarget = false;
+    GameObject& value = Stretch("Value", counter, 100, 0, 90, 0);
+    Label(value, "0", 46, TextAnchor::MiddleLeft).bold = true;
+    value.AddComponent<CurrencyLabel>().gems = gems;
+    Button& more = MakeButton("ButtonAdd", counter, {1.0f, 0.5f}, {-46, 0}, {76, 76}, "+", colors::green, 52);
+    more.onClick.AddListener(counter, [gems] { gems ? GameNotice::OpenGemShop() : GameNotice::OpenGoldShop(); });
+}
+
+GameObject& BarButton(GameObject& bar, Menu& menu, int index, const char* name, const char* key) {
+    const float width = 1080.0f / 4.0f;
+    GameObject& button = Place(name, bar, {0.0f, 0.5f}, {width * (static_cast<float>(index) + 0.5f), 0},
+                               {width - 20, kBarHeight - 40});
+    Paint(button, colors::row, "menu_button");
+    GameObject& glow = Stretch("Glow", button, -6, -6, -6, -6, false);
+    Paint(glow, colors::gold, "menu_frame").raycastTarget = false;
+    KeyedCaption(button, key, 40).bold = true;
+    button.AddComponent<Animator>({.controller = "MenuUIItem"});
+    menu.menuUIs.emplace_back(button.AddComponent<MenuUIItem>());
+    button.AddComponent<Button>().onClick.AddListener(menu, [&menu, index] { menu.SelectTab(index); });
+    return button;
+}
+
+void BuildGameMenu(Scene&) {
+    RegisterMenuAssets();
+
+    kit::Shell shell = kit::BuildShell();
+    GameObject& canvas = *shell.canvas;
+    Paint(Stretch("Background", canvas), colors::background, "square").raycastTarget = false;
+
+    GameObject& pages = Stretch("Tabs", canvas, 0, kBarHeight, 0, kHeaderHeight);
+    GameObject& home = BuildHomeTab(pages);
+    GameObject& heroes = BuildHeroTab(pages);
+    GameObject& map = BuildMapTab(pages);
+    GameObject& ranking = BuildRankingTab(pages);
+
+    GameObject& header = Place("Header", canvas, {0.5f, 1.0f}, {0, -kHeaderHeight * 0.5f}, {1080, kHeaderHeight});
+    Paint(header, colors::panelDark, "square");
+    Counter(header, "Gold", -250, "icon_gold", false);
+    Counter(header, "Gem", 250, "icon_gem", true);
+
+    GameObject& barObj = Place("MenuBar", canvas, {0.5f, 0.0f}, {0, kBarHeight * 0.5f}, {1080, kBarHeight});
+    Paint(barObj, colors::panelDark, "square");
+    auto& menu = barObj.AddComponent<Menu>();
+    menu.tabs = {Ref<GameObject>(home), Ref<GameObject>(heroes), Ref<GameObject>(map), Ref<GameObject>(ranking)};
+    BarButton(barObj, menu, 0, "ButtonHome", "menu_tab_home");
+    BarButton(barObj, menu, 1, "ButtonHeroes", "menu_tab_heroes");
+    BarButton(barObj, menu, 2, "ButtonMap", "menu_tab_map");
+    BarButton(barObj, menu, 3, "ButtonRanking", "menu_tab_ranking");
+
+    // The boards cover the pages and the bar.
+    GameObject& boards = *shell.boards;
+    boards.transform().SetAsLastSibling();
+    BuildHeroBoard(boards);
+    BuildSelectLevelBoard(boards);
+    BuildShopBoard(boards);
+
+    BuildPopups(*shell.popups, map.transform().Find("Map")->gameObject());
+
+    GameObject::Create("Pools").AddComponent<PoolingManager>();
+    GameObject& controller = GameObject::Create("GameMenu");
+    controller.AddComponent<GameMenu_Controller>();
+    controller.AddComponent<MenuPopChecks>();
+}
+
+}  // namespace
+
+void RegisterGameMenuScene() { SceneRegistry::Register(kGameMenuScene, BuildGameMenu); }
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+// The menu scene's controller: the menu music, and the checks that pop offers, the daily gift,
+// the rating request, the arena, the return from a hero trial and the reminder to upgrade after
+// a lost stage. Each check may run at any moment and as often as the scene likes: its stored
+// time, its flags or the game mode keep it from repeating.
+#include "engine/object/Behaviour.h"
+
+class GameMenu_Controller : public engine::Behaviour {
+public:
+    void Start() override;
+
+    void Feedback();
+    void PopSaleHero();
+    void PopSaleEquipment();
+    void PopDailyGift();
+    void PopSaleHeroKanika();
+    void PopSaleDrone();
+    void PopRate();
+    void PopArena();
+    void PopTryHero();
+    void PopRemindUpgrade();
+};
