@@ -1,0 +1,63 @@
+#include "opponents/bosses/actions/BossAimedShot.h"
+
+#include "battle/damage/BossDamagerCaculate.h"
+#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "core/audio/AudioManager.h"
+#include "core/pools/PoolingManager.h"
+#include "engine/animation/TrackEntry.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/sequence/Waits.h"
+#include "engine/time/Time.h"
+#include "opponents/bosses/actions/BossAim.h"
+
+Damager BossAimedShot::damager() { return Damager{.damage = BossDamagerCaculate::GetValue(damage), .taker = this}; }
+
+void BossAimedShot::Awake() {
+    if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponentInChildren<engine::SkeletonAnimator>();
+    if (engine::SkeletonAnimator* skeleton = skeletonAnimation.Get()) {
+        skeleton->state().event.AddListener(*this, [this](engine::TrackEntry& entry, const engine::SkeletonEventData& e) {
+            AnimationState_Event(entry, e);
+        });
+    } else {
+        engine::LogWarningOnce("BossAimedShot.skeleton", "{}: no skeleton, the volley never fires", gameObject().Path());
+    }
+}
+
+float BossAimedShot::Action() {
+    StopAllCoroutines();
+    StartCoroutine(IEAction());
+    return frame_.pace;
+}
+
+engine::Routine BossAimedShot::IEAction() {
+    action = true;
+    if (engine::SkeletonAnimator* skeleton = skeletonAnimation.Get()) {
+        engine::AnimationState& state = skeleton->state();
+        const float duration = state.SetAnimation(frame_.track, stateAttack, false).duration();
+        state.AddEmptyAnimation(frame_.track, frame_.mix, duration);
+        co_await engine::WaitForSeconds(duration);
+    }
+    action = false;
+}
+
+void BossAimedShot::AnimationState_Event(engine::TrackEntry& entry, const engine::SkeletonEventData&) {
+    if (entry.animationName() == stateAttack) Fire();
+}
+
+engine::Vector3 BossAimedShot::HeroPosition() {
+    engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
+    return hero ? hero->transform().position() : transform().position();
+}
+
+engine::GameObject* BossAimedShot::TakeShot(engine::Transform& muzzle) {
+    return PoolingManager::GetObjectPooled(bulletSource, muzzle.position());
+}
+
+void BossAimedShot::PlaySound() { AudioManager::PlaySoundStatic(frame_.sound); }
+
+void BossAimedShot::Update() {
+    engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
+    if (!action || !body || !hero) return;
+    BossAim::TurnToward(*body, transform().position(), hero->transform().position(), engine::Time::deltaTime() * 3.0f, 0.1f);
+}
