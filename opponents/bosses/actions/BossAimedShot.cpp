@@ -1,7 +1,7 @@
 #include "opponents/bosses/actions/BossAimedShot.h"
 
 #include "battle/damage/BossDamagerCaculate.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/audio/AudioManager.h"
 #include "core/pools/PoolingManager.h"
 #include "engine/animation/TrackEntry.h"

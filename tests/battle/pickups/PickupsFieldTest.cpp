@@ -7,7 +7,7 @@
 #include "battle/pickups/ItemBox.h"
 #include "battle/pickups/ItemEquipment.h"
 #include "battle/pickups/TrapBombEnemy.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/support/PlayFixture.h"
 #include "core/pools/PoolingManager.h"
 #include "core/tables/EquipmentDatabase.h"
