@@ -10,7 +10,7 @@
 #include "battle/pickups/ItemDiamond.h"
 #include "battle/run/GamePlay_Data.h"
 #include "battle/stage/GamePlay_Controller.h"
-#include "battle/stage/GamePlay_LoadCharacter.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/waves/BossBarrier.h"
 #include "core/audio/AudioManager.h"
 #include "core/pools/PoolingManager.h"

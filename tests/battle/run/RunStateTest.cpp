@@ -106,14 +106,17 @@ TEST_F(RunStateTest, TheClockCountsDownTheStageStopsForBossesAndCountsUpInTheAre
     Play();
     rt.Step(185);  // 3 s
     EXPECT_EQ(GamePlay_Data::TimeGame(), engine::TimeSpan::FromSeconds(3));
-    EXPECT_EQ(clockText->text(), "04:57");
+    // The stage lasts its waves: five of the spawner's 300 s.
+    ASSERT_EQ(spawner->waveDuration * static_cast<float>(spawner->maxWave), 1500.0f);
+    EXPECT_EQ(clockText->text(), "24:57");
     spawner->bossAction = true;
     rt.Step(120);
     EXPECT_EQ(clockText->text(), "Boss");
     EXPECT_EQ(GamePlay_Data::TimeGame(), engine::TimeSpan::FromSeconds(3));
     EXPECT_EQ(clock->ClockText(engine::TimeSpan::FromSeconds(400)), "Boss");
     spawner->bossAction = false;
-    EXPECT_EQ(clock->ClockText(engine::TimeSpan::FromSeconds(400)), "00:00");
+    EXPECT_EQ(clock->ClockText(engine::TimeSpan::FromSeconds(400)), "18:20");
+    EXPECT_EQ(clock->ClockText(engine::TimeSpan::FromSeconds(1600)), "00:00");
 
     GameSetup::gameMode = GameMode::arena;
     EXPECT_EQ(clock->ClockText(engine::TimeSpan::FromSeconds(65)), "00:01:05");
