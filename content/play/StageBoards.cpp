@@ -1,0 +1,9 @@
+#include "content/play/PlayBoards.h"
+
+namespace content::play {
+
+void BuildStageBoards(engine::GameObject&) {}
+
+void BuildTutorial(engine::GameObject&) {}
+
+}  // namespace content::play
