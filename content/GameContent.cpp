@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/audio/AudioPackSetup.h"
+#include "content/battle/BattleContent.h"
 #include "content/language/LanguageSetup.h"
 #include "content/scenes/GameMenuScene.h"
 #include "content/scenes/GameStartScene.h"
@@ -16,6 +17,7 @@ void RegisterGameContent() {
     RegisterLanguage();
     RegisterAudioPacks();
     kit::RegisterAssets();
+    RegisterBattleContent();
     RegisterStartupScene();
     RegisterGameStartScene();
     RegisterPlaceholderScenes();

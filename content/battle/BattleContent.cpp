@@ -1,0 +1,13 @@
+#include "content/battle/BattleContent.h"
+
+#include "content/battle/HeroTemplates.h"
+#include "engine/assets/Templates.h"
+
+namespace content {
+
+void RegisterBattleContent() {
+    if (engine::Templates::Contains("HeroAutoReborner")) return;
+    RegisterHeroTemplates();
+}
+
+}  // namespace content
