@@ -4,8 +4,8 @@
 #include "content/battle/BattleContent.h"
 #include "content/language/LanguageSetup.h"
 #include "content/scenes/GameMenuScene.h"
+#include "content/scenes/GamePlayScene.h"
 #include "content/scenes/GameStartScene.h"
-#include "content/scenes/PlaceholderScenes.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/StartupScene.h"
 #include "content/settings/GameSettingsAsset.h"
@@ -20,8 +20,8 @@ void RegisterGameContent() {
     RegisterBattleContent();
     RegisterStartupScene();
     RegisterGameStartScene();
-    RegisterPlaceholderScenes();
     RegisterGameMenuScene();
+    RegisterGamePlayScene();
 }
 
 }  // namespace content

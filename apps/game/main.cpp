@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -13,6 +14,13 @@
 
 #include "GamePlatform.h"
 
+#include "battle/autoplay/AutoPlayer.h"
+#include "content/scenes/GamePlayScene.h"
+#include "core/state/GameEnums.h"
+#include "core/state/GameSetup.h"
+#include "core/tables/GameSettings.h"
+#include "core/tables/ResourcesData.h"
+
 #include "content/GameContent.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/StartupScene.h"
@@ -22,7 +30,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/DebugShapeDraw.h"
 #include "engine/backend/SdlVideo.h"
-#include "engine/input/AutoSteer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
@@ -48,6 +55,7 @@ struct Options {
     int stage = 0;
     std::string level;
     std::string mode;
+    bool fastBoss = false;
     std::optional<std::string> dataDir;
     std::vector<std::string> settings;
     std::string scene = content::kStartupScene;
@@ -84,6 +92,78 @@ bool PickScene(const Options& o, std::string& scene) {
     return false;
 }
 
+// A stage asked for on the command line skips the menu: the hand-over to play is set as the menu
+// would set it, with the player's own selected hero. False, with the reason logged, for a stage
+// or difficulty the game does not have.
+bool SetUpStage(const Options& o) {
+    if (o.stage == 0) return true;
+    const int stages = static_cast<int>(ResourcesData::GetMapDatabases().size());
+    if (o.stage < 1 || o.stage > stages) {
+        engine::LogError("no stage {}; stages run from 1 to {}", o.stage, stages);
+        return false;
+    }
+    GameLevel level = GameLevel::normal;
+    if (o.level == "hard") {
+        level = GameLevel::hard;
+    } else if (o.level == "veryhard") {
+        level = GameLevel::veryhard;
+    } else if (!o.level.empty() && o.level != "normal") {
+        engine::LogError("no difficulty '{}'; difficulties: normal, hard, veryhard", o.level);
+        return false;
+    }
+    if (!o.mode.empty() && o.mode != "normal") {
+        engine::LogError("a stage from the command line is played in normal mode only, not '{}'", o.mode);
+        return false;
+    }
+    GameSetup::stageSelected = o.stage;
+    GameSetup::gameLevel = level;
+    GameSetup::gameMode = GameMode::normal;
+    GameSetup::heroTry = HeroID::none;
+    if (o.fastBoss) {
+        if (GameSettings* settings = GameSettings::Instance()) {
+            settings->fastSpawnBoss = true;
+        } else {
+            engine::LogWarning("--fast-boss: no settings asset to switch");
+        }
+    }
+    return true;
+}
+
+// The line a headless stage run ends with.
+void PrintStageSummary(const AutoPlayer::StageReport& report, int frames, double meanMs, double worstMs) {
+    std::printf("headless outcome=%s stage_s=%.1f kills=%d level=%d gold=%d frames=%d mean_frame_ms=%.3f worst_frame_ms=%.3f state_hash=%016llx\n",
+                report.outcome.c_str(), report.stageSeconds, report.kills, report.level, report.gold, frames, meanMs,
+                worstMs, static_cast<unsigned long long>(engine::StateHash::OfWorld()));
+}
+
+// Plays the loaded stage until it has ended (an end board open, or the scene left for the menu),
+// or until --frames / --seconds, or an hour of play when neither is given.
+int PlayStageHeadless(const Options& o, engine::Runtime& rt) {
+    const int cap = o.frames > 0 ? o.frames : static_cast<int>((o.seconds > 0.0 ? o.seconds : 3600.0) * 60.0 + 0.5);
+    AutoPlayer::StageReport report;
+    double totalMs = 0.0, worstMs = 0.0;
+    int frames = 0;
+    while (frames < cap && !engine::Application::quitRequested() && !g_stopRequested) {
+        // The wall clock only measures the cost of a frame; the simulation never sees it.
+        const auto begin = std::chrono::steady_clock::now();
+        rt.Step(1);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        totalMs += ms;
+        worstMs = std::max(worstMs, ms);
+        ++frames;
+        // What the run reached is read while the play scene is still there to read.
+        const AutoPlayer::StageReport now = AutoPlayer::ReadStage();
+        if (now.outcome == "menu") {
+            report.outcome = now.outcome;
+            break;
+        }
+        report = now;
+        if (AutoPlayer::StageEnded(report)) break;
+    }
+    PrintStageSummary(report, frames, frames > 0 ? totalMs / frames : 0.0, worstMs);
+    return 0;
+}
+
 int RunHeadless(const Options& o, GamePlatform& platform) {
     engine::Runtime rt({.headless = true, .seed = o.seed, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
     platform.Attach(rt);
@@ -92,10 +172,11 @@ int RunHeadless(const Options& o, GamePlatform& platform) {
     GameServices::Bind(platform.Services());
     StartupHooks::Register();
     RegisterContent();
-    if (o.autoplay) rt.input().AddSource(std::make_unique<engine::AutoSteer>(rt.screenSize(), o.seed));
+    if (o.autoplay) rt.input().AddSource(std::make_unique<AutoPlayer>());
     std::string scene;
-    if (!PickScene(o, scene)) return 2;
+    if (!PickScene(o, scene) || !SetUpStage(o)) return 2;
     rt.LoadSceneNow(scene);
+    if (o.stage > 0) return PlayStageHeadless(o, rt);
     int frames = o.frames > 0 ? o.frames : (o.seconds > 0.0 ? static_cast<int>(o.seconds * 60.0 + 0.5) : 600);
     // The wall clock only measures the cost of a frame; the simulation never sees it.
     auto begin = std::chrono::steady_clock::now();
@@ -125,8 +206,9 @@ int RunWindow(const Options& o, GamePlatform& platform) {
     rt.AddModule(std::make_unique<engine::DebugShapeDraw>());
     engine::AudioSystem::Get().OpenDevice();
     RegisterContent();
+    if (o.autoplay) rt.input().AddSource(std::make_unique<AutoPlayer>());
     std::string scene;
-    if (!PickScene(o, scene)) return 2;
+    if (!PickScene(o, scene) || !SetUpStage(o)) return 2;
     rt.LoadSceneNow(scene);
 
     const double target = 1.0 / 60.0;
@@ -168,14 +250,16 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", o.seconds, "headless: simulated seconds to run");
     auto* seedOpt = app.add_option("--seed", o.seed, "gameplay random seed");
     app.add_flag("--autoplay", o.autoplay, "steer automatically");
-    app.add_option("--stage", o.stage, "stage to start (not used yet)");
-    app.add_option("--level", o.level, "difficulty: normal, hard, veryhard (not used yet)");
-    app.add_option("--mode", o.mode, "game mode (not used yet)");
+    app.add_option("--stage", o.stage, "stage to play at once, skipping the menu");
+    app.add_option("--level", o.level, "difficulty of --stage: normal (default), hard, veryhard");
+    app.add_option("--mode", o.mode, "game mode of --stage: normal only");
+    app.add_flag("--fast-boss", o.fastBoss, "with --stage: waves of 5 s (the settings' fastSpawnBoss test switch)");
     app.add_option("--data-dir", o.dataDir, "persistent data folder (default: GAME_DATA_DIR, else the XDG data home)");
     app.add_option("--set", o.settings, "a platform setting, key=value (repeatable; secrets are refused)");
     app.add_option("--scene", o.scene, "scene to open (Startup, the game's first scene, by default; Demo, RenderShowcase, UiShowcase)");
     CLI11_PARSE(app, argc, argv);
     o.seedGiven = seedOpt->count() > 0;
+    if (o.stage != 0) o.scene = content::kGamePlayScene;
     engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
 
     int exitCode = 0;

@@ -15,7 +15,8 @@ class RewardsList;
 
 namespace content::menu {
 
-inline constexpr int kUiLayer = 5;
+// The content's "UI" layer (content/physics/layers.json), which the play cameras tell apart from the field.
+inline constexpr int kUiLayer = 1;
 
 namespace colors {
 inline const engine::Color background = engine::Color::FromRgba32(0x141a2bff);

@@ -16,7 +16,8 @@
 
 namespace content::kit {
 
-inline constexpr int kUiLayer = 5;
+// The content's "UI" layer (content/physics/layers.json), which the play cameras tell apart from the field.
+inline constexpr int kUiLayer = 1;
 
 inline constexpr engine::Color kBackdrop = engine::Color::FromRgba32(0x1b2233ff);
 inline constexpr engine::Color kBoard = engine::Color::FromRgba32(0x2b3a55ff);

@@ -27,7 +27,7 @@ using namespace engine;
 namespace content {
 namespace {
 
-constexpr int kUiLayer = 5;
+constexpr int kUiLayer = 1;
 
 const Color kBackground = Color::FromRgba32(0x1b2233ff);
 const Color kPanel = Color::FromRgba32(0x2b3a55ff);

@@ -1,0 +1,163 @@
+#include "battle/autoplay/AutoPlayer.h"
+
+#include <cmath>
+
+#include "battle/autoplay/BoardAnswers.h"
+#include "battle/damage/Base_Data.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
+#include "battle/loading/SkillLoader.h"
+#include "battle/pickups/ItemDiamond.h"
+#include "battle/run/GamePlay_Data.h"
+#include "battle/stage/GamePlay_Controller.h"
+#include "battle/waves/GamePlay_SpawnEnemies.h"
+#include "battle/waves/Map.h"
+#include "core/ui/Board_UIs.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+// Enemies nearer than this push the hero away.
+constexpr float kDanger = 5.0f;
+// Gems farther than this are not worth the walk.
+constexpr float kGemReach = 12.0f;
+// Closer than this to the map's edge, the hero turns back inward.
+constexpr float kEdge = 2.5f;
+// The skill is kept for a crowd this close.
+constexpr float kSkillRange = 6.0f;
+constexpr int kSkillCrowd = 3;
+
+bool Live(const engine::GameObject* o) { return o && o->activeInHierarchy() && !o->IsDestroying(); }
+
+engine::Vector2 Flat(const engine::Vector3& v) { return {v.x, v.y}; }
+
+}  // namespace
+
+engine::Vector2 AutoPlayer::Anchor() {
+    // Low in the middle, where a right thumb rests and no button of the play screen lies.
+    return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.3f};
+}
+
+engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
+    const engine::Vector2 hero = Flat(heroPos);
+    engine::Vector2 flee;
+    if (GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get()) {
+        for (const auto& ref : spawner->enemiesActivate) {
+            const engine::GameObject* enemy = ref.Get();
+            if (!Live(enemy)) continue;
+            const engine::Vector2 away = hero - Flat(enemy->transform().position());
+            const float d = away.magnitude();
+            if (d >= kDanger || d < 1e-4f) continue;
+            flee += away.normalized() * ((kDanger - d) / kDanger);
+        }
+    }
+
+    engine::Vector2 gem;
+    if (GamePlay_Controller* controller = GamePlay_Controller::Instance.Get()) {
+        float best = kGemReach;
+        for (const auto& ref : controller->listDiamond) {
+            const ItemDiamond* item = ref.Get();
+            if (!item || !Live(&item->gameObject())) continue;
+            const engine::Vector2 to = Flat(item->transform().position()) - hero;
+            const float d = to.magnitude();
+            if (d < best) {
+                best = d;
+                gem = to.normalized();
+            }
+        }
+    }
+
+    engine::Vector2 edge;
+    if (Map* map = Map::Instance.Get()) {
+        const engine::Bounds b = map->bounds();
+        if (b.extents.x > kEdge && b.extents.y > kEdge) {
+            if (hero.x < b.center.x - b.extents.x + kEdge) edge.x += 1.0f;
+            if (hero.x > b.center.x + b.extents.x - kEdge) edge.x -= 1.0f;
+            if (hero.y < b.center.y - b.extents.y + kEdge) edge.y += 1.0f;
+            if (hero.y > b.center.y + b.extents.y - kEdge) edge.y -= 1.0f;
+        }
+    }
+
+    engine::Vector2 way = flee * 2.0f + gem + edge * 2.0f;
+    if (way.magnitude() < 1e-3f) {
+        // Nothing near: a slow circle keeps the spawns coming from every side.
+        const float a = static_cast<float>(frame) * 0.004f;
+        way = {std::cos(a), std::sin(a)};
+    }
+    return way.normalized();
+}
+
+void AutoPlayer::PressSkill(const engine::Vector3& heroPos) const {
+    GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance.Get();
+    SkillLoader* skill = loader ? loader->heroSkillLoader.Get() : nullptr;
+    if (!skill || skill->Quantity() <= 0 || !skill->gameObject().activeInHierarchy()) return;
+    if (skill->condition && !skill->condition()) return;
+    GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get();
+    if (!spawner) return;
+    int near = 0;
+    for (const auto& ref : spawner->enemiesActivate) {
+        const engine::GameObject* enemy = ref.Get();
+        if (Live(enemy) && (Flat(enemy->transform().position()) - Flat(heroPos)).magnitude() < kSkillRange) ++near;
+    }
+    if (near < kSkillCrowd) return;
+    if (auto* button = skill->GetComponent<engine::Button>()) button->Click();
+}
+
+void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
+    Board_UIs* boards = Board_UIs::Instance.Get();
+    const bool boardOpen = boards && boards->IsBoardOpening();
+    if (boardOpen) {
+        // The thumb leaves the stick while a board is up, and the board gets its answer.
+        if (down_) {
+            queue.Push(engine::InputEvent::TouchUp(0, anchor_));
+            down_ = false;
+        }
+        if (def_.answerEvery <= 1 || frame % def_.answerEvery == 0) BoardAnswers::AnswerTop();
+        return;
+    }
+    engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
+    const Base_Data* life = hero ? hero->GetComponent<Base_Data>() : nullptr;
+    if (!hero || (life && !life->isLife()) || GamePlay_Controller::IsEndGame()) {
+        if (down_) {
+            queue.Push(engine::InputEvent::TouchUp(0, anchor_));
+            down_ = false;
+        }
+        return;
+    }
+    if (!down_) {
+        anchor_ = Anchor();
+        queue.Push(engine::InputEvent::TouchDown(0, anchor_));
+        down_ = true;
+        return;
+    }
+    const engine::Vector3 at = hero->transform().position();
+    queue.Push(engine::InputEvent::TouchMove(0, anchor_ + Steer(at, frame) * (static_cast<float>(engine::Screen::width()) * 0.15f)));
+    PressSkill(at);
+}
+
+AutoPlayer::StageReport AutoPlayer::ReadStage() {
+    StageReport report;
+    GamePlay_Controller* controller = GamePlay_Controller::Instance.Get();
+    if (!controller) {
+        report.outcome = engine::SceneManager::GetActiveScene().name() == "GamePlay" ? "playing" : "menu";
+        return report;
+    }
+    report.stageSeconds = GamePlay_Data::TimeGame().TotalSeconds();
+    report.kills = GamePlay_Data::CountEnemiesKilled();
+    report.level = GamePlay_Data::Level();
+    report.gold = GamePlay_Data::Gold();
+    if (!controller->endGame()) return report;
+    const std::string top = BoardAnswers::TopBoard();
+    if (top == "BoardVictory") {
+        report.outcome = "victory";
+    } else if (top == "BoardDefeat") {
+        report.outcome = "defeat";
+    } else {
+        // A scene without its end boards: only the last wave's boss ends a stage in victory.
+        const GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get();
+        report.outcome = spawner && spawner->maxWave > 0 && spawner->wave > spawner->maxWave ? "victory" : "defeat";
+    }
+    return report;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The automatic player of a stage. It holds one finger on the screen the way a player's thumb
+// works the floating joystick, steering the hero away from the crowd and toward experience gems,
+// presses the hero's skill when a charge is ready and enemies are close, and answers the in-play
+// boards through BoardAnswers. It only reads the scene and pushes input, so a seeded headless run
+// stays repeatable and the game cannot tell it from a player.
+#include <string>
+
+#include "engine/input/InputQueue.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+class AutoPlayer : public engine::InputSource {
+public:
+    struct Def {
+        // Frames between two looks at the top board: boards that reveal their contents get the
+        // time to do so.
+        int answerEvery = 10;
+    };
+    explicit AutoPlayer(const Def& def) : def_(def) {}
+    AutoPlayer() : AutoPlayer(Def{}) {}
+
+    void Poll(int frame, engine::InputQueue& queue) override;
+
+    // The way to go from `hero` in the current play scene: away from enemies inside the danger
+    // radius (the nearer, the stronger), toward the nearest gem, back from the map's edges; a
+    // slow circle when nothing calls. Zero outside a stage.
+    static engine::Vector2 Steer(const engine::Vector3& hero, int frame);
+
+    // Where the stage stands, read from the play scene.
+    struct StageReport {
+        // "playing", "victory", "defeat", or "menu" once the scene has been left.
+        std::string outcome = "playing";
+        double stageSeconds = 0.0;
+        int kills = 0;
+        int level = 0;
+        int gold = 0;
+    };
+    static StageReport ReadStage();
+    static bool StageEnded(const StageReport& report) { return report.outcome != "playing"; }
+
+private:
+    void PressSkill(const engine::Vector3& hero) const;
+
+    // Where the thumb rests, from the screen's size at the moment (a window may be resized).
+    static engine::Vector2 Anchor();
+
+    engine::Vector2 anchor_;
+    bool down_ = false;
+    Def def_;
+};
