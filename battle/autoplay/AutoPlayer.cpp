@@ -6,6 +6,7 @@
 #include "battle/damage/Base_Data.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/loading/SkillLoader.h"
+#include "battle/movement/Joystick.h"
 #include "battle/pickups/ItemDiamond.h"
 #include "battle/run/GamePlay_Data.h"
 #include "battle/stage/GamePlay_Controller.h"
@@ -130,6 +131,14 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
         anchor_ = Anchor();
         queue.Push(engine::InputEvent::TouchDown(0, anchor_));
         down_ = true;
+        return;
+    }
+    const Joystick* stick = Joystick::Instance.Get();
+    if (stick && stick->pointerID == -1) {
+        // Something lay over the stick when the finger landed (the opening doors of the loading
+        // screen, say): lift and try again, as a player would.
+        queue.Push(engine::InputEvent::TouchUp(0, anchor_));
+        down_ = false;
         return;
     }
     const engine::Vector3 at = hero->transform().position();

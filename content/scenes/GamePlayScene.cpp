@@ -35,6 +35,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenFlash.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 
@@ -92,8 +93,12 @@ void PlayCamera() {
 
 // The shell's interface camera draws over the play camera instead of clearing it, and the
 // shell's backdrop, which would hide the field, goes.
-void SeeThroughShell(GameObject& canvas) {
-    GameObject* uiCamera = GameObject::Find("UICamera");
+void SeeThroughShell(Scene& scene, GameObject& canvas) {
+    // Nothing is active yet while the scene builds, so the shell's camera is found among the roots.
+    GameObject* uiCamera = nullptr;
+    for (GameObject* root : scene.roots()) {
+        if (root->name == "UICamera") uiCamera = root;
+    }
     if (Camera* cam = uiCamera ? uiCamera->GetComponent<Camera>() : nullptr) {
         cam->depth = 1;
         cam->clearFlags = CameraClearFlags::Nothing;
@@ -260,10 +265,10 @@ std::vector<TemplateRef> PoolSources() {
     return sources;
 }
 
-void BuildGamePlay(Scene&) {
+void BuildGamePlay(Scene& scene) {
     kit::Shell shell = kit::BuildShell();
     GameObject& canvas = *shell.canvas;
-    SeeThroughShell(canvas);
+    SeeThroughShell(scene, canvas);
 
     GameObject::Create("Pools").AddComponent<PoolingManager>({.sources = PoolSources()});
     PlayCamera();
