@@ -1,5 +1,6 @@
 #include "content/battle/BattleContent.h"
 
+#include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "engine/assets/Templates.h"
 
@@ -8,6 +9,7 @@ namespace content {
 void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
+    RegisterFidenTemplates();
 }
 
 }  // namespace content
