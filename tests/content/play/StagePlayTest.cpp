@@ -99,6 +99,7 @@ TEST_F(StagePlay, TheFirstStageIsWonAndTheWinIsStored) {
     const AutoPlayer::StageReport report = PlayToTheEnd();
 
     ASSERT_EQ(report.outcome, "victory");
+    EXPECT_EQ(BoardAnswers::TopBoard(), "BoardVictory");
     ASSERT_NE(GamePlay_Controller::Instance.Get(), nullptr);
     EXPECT_TRUE(GamePlay_Controller::Instance->endGame());
     EXPECT_EQ(GameDatas::GetStarStage(1), 1);

@@ -1,0 +1,69 @@
+// The first stage played headless from start to end by the automatic player, at full length (two
+// waves of 300 s and their bosses). Prints the simulated time, the frames, the mean frame cost and
+// how many times faster than real time the run went.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "battle/autoplay/AutoPlayer.h"
+#include "content/GameContent.h"
+#include "core/events/EventDispatcher.h"
+#include "core/language/LanguageManager.h"
+#include "core/state/EncodingData.h"
+#include "core/state/GameSetup.h"
+#include "core/state/SavePrefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "platform/prefs/Preferences.h"
+
+namespace {
+
+// A run that has not ended after an hour of play is stopped there.
+constexpr int kCapFrames = 60 * 60 * 60;
+
+void BM_StageRunFirstStage(benchmark::State& state) {
+    engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
+    auto prefs = platform::Preferences::InMemory();
+    SavePrefs::SetStore(prefs.get());
+    EncodingData::SetApplicationId("org.example.touchgame");
+    EventDispatcher::Clear();
+    content::RegisterGameContent();
+    language::LanguageManager::Reload();
+    GameSetup::stageSelected = 1;
+    GameSetup::gameLevel = GameLevel::normal;
+    GameSetup::gameMode = GameMode::normal;
+
+    for (auto _ : state) {
+        engine::Runtime rt({.headless = true, .seed = 1, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
+        rt.input().AddSource(std::make_unique<AutoPlayer>());
+        rt.LoadSceneNow("GamePlay");
+        AutoPlayer::StageReport report;
+        const auto begin = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (frames < kCapFrames) {
+            rt.Step(1);
+            ++frames;
+            const AutoPlayer::StageReport now = AutoPlayer::ReadStage();
+            if (now.outcome == "menu") break;
+            report = now;
+            if (AutoPlayer::StageEnded(report)) break;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double simulated = frames / 60.0;
+        state.counters["simulated_s"] = simulated;
+        state.counters["stage_clock_s"] = report.stageSeconds;
+        state.counters["frames"] = frames;
+        state.counters["kills"] = report.kills;
+        state.counters["victory"] = report.outcome == "victory" ? 1 : 0;
+        state.counters["mean_frame_ms"] = frames > 0 ? wall * 1000.0 / frames : 0.0;
+        state.counters["speedup_x"] = wall > 0 ? simulated / wall : 0.0;
+        state.SetLabel(report.outcome);
+    }
+    SavePrefs::SetStore(nullptr);
+}
+BENCHMARK(BM_StageRunFirstStage)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
