@@ -1,6 +1,11 @@
 #include "content/battle/BattleContent.h"
 
+#include "content/battle/BossTemplates.h"
+#include "content/battle/EffectTemplates.h"
+#include "content/battle/EnemyTemplates.h"
 #include "content/battle/HeroTemplates.h"
+#include "content/battle/PickupTemplates.h"
+#include "content/battle/ProjectileTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -8,6 +13,11 @@ namespace content {
 void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
+    RegisterEffectTemplates();
+    RegisterPickupTemplates();
+    RegisterProjectileTemplates();
+    RegisterEnemyTemplates();
+    RegisterBossTemplates();
 }
 
 }  // namespace content
