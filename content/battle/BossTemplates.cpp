@@ -160,15 +160,9 @@ void AddMove(Parts& p, const BossKind& k, Move m) {
             gun.posAttack = p.gun->transform().Find("Muzzle");
             break;
         }
-        case Move::Boss2Shot: {
-            auto& move = o.AddComponent<Boss2_StraightBullet>({.layerTarget = HeroMask(),
-                                                              .bulletSource = engine::Templates::Get("BulletBoss2"),
-                                                              .stateAttack = "shoot",
-                                                              .damage = ShotDamage(k)});
-            move.body = &body.transform();
-            move.posAttack = body.transform().Find("Muzzle");
+        case Move::Boss2Shot:
+            AimedShot<Boss2_StraightBullet>(o, body, k, "BulletBoss2", "shoot");
             break;
-        }
         case Move::Boss3Shell: {
             auto& move = AimedShot<Boss3_StraightBulletSpawn>(o, body, k, "BulletSpawner", "spit");
             move.listEnemySources = {engine::Templates::Get("Enemy1"), engine::Templates::Get("Enemy2")};
