@@ -21,7 +21,10 @@
 namespace {
 
 // Enemies nearer than this push the hero away.
-constexpr float kDanger = 5.0f;
+constexpr float kDanger = 2.2f;
+// Farther than this from the nearest enemy, the hero closes in: its weapons reach about this far,
+// and a boss must be fought to end its wave.
+constexpr float kEngage = 3.0f;
 // Gems farther than this are not worth the walk.
 constexpr float kGemReach = 12.0f;
 // Closer than this to the map's edge, the hero turns back inward.
@@ -44,14 +47,20 @@ engine::Vector2 AutoPlayer::Anchor() {
 engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
     const engine::Vector2 hero = Flat(heroPos);
     engine::Vector2 flee;
+    engine::Vector2 closeIn;
     if (GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get()) {
+        float nearest = 1e9f;
         for (const auto& ref : spawner->enemiesActivate) {
             const engine::GameObject* enemy = ref.Get();
             if (!Live(enemy)) continue;
             const engine::Vector2 away = hero - Flat(enemy->transform().position());
             const float d = away.magnitude();
-            if (d >= kDanger || d < 1e-4f) continue;
-            flee += away.normalized() * ((kDanger - d) / kDanger);
+            if (d < 1e-4f) continue;
+            if (d < nearest) {
+                nearest = d;
+                closeIn = d > kEngage ? -away.normalized() : engine::Vector2{};
+            }
+            if (d < kDanger) flee += away.normalized() * ((kDanger - d) / kDanger);
         }
     }
 
@@ -81,7 +90,7 @@ engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
         }
     }
 
-    engine::Vector2 way = flee * 2.0f + gem + edge * 2.0f;
+    engine::Vector2 way = flee * 2.0f + gem + closeIn * 0.6f + edge * 2.0f;
     if (way.magnitude() < 1e-3f) {
         // Nothing near: a slow circle keeps the spawns coming from every side.
         const float a = static_cast<float>(frame) * 0.004f;
