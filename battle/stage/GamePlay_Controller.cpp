@@ -98,8 +98,13 @@ engine::GameObject* GamePlay_Controller::OpenAndReturnBoard(std::string_view boa
     Pause();
     Board_UIs* boards = Boards();
     engine::GameObject* board = boards ? boards->OpenAndReturnBoard(boardName) : nullptr;
-    // A board that did not open holds nothing up.
-    if (board) boardsOpened_.emplace_back(boardName);
+    // A board that did not open (the board host has logged it) holds nothing up: play goes on
+    // rather than staying frozen with nothing on screen to close.
+    if (board) {
+        boardsOpened_.emplace_back(boardName);
+    } else if (boardsOpened_.empty() && !endGame_) {
+        TimeGame::SetTimeScalePauseGame(1.0f);
+    }
     return board;
 }
 

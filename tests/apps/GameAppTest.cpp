@@ -153,4 +153,35 @@ TEST(GameApp, TerminationEndsTheRunThroughItsExitPath) {
     EXPECT_TRUE(HasSummary(run.out)) << run.out;
 }
 
+TEST(GameApp, AStageFromTheCommandLineIsPlayedOrRefused) {
+    ScratchFolder dir;
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        bool summary;
+    };
+    const Case cases[] = {
+        {"a stage played for five seconds", {"--stage", "1", "--level", "hard", "--fast-boss", "--seconds", "5"}, 0, true},
+        {"a stage the game does not have", {"--stage", "11"}, 2, false},
+        {"a difficulty the game does not have", {"--stage", "1", "--level", "easy"}, 2, false},
+        {"a mode other than normal", {"--stage", "1", "--mode", "arena"}, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--headless", "--autoplay", "--seed", "4", "--data-dir", (dir / c.name).string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = RunGame(args, {"HOME=" + (dir / "home").string()}, dir / "out.txt");
+        EXPECT_EQ(run.exitCode, c.exitCode) << ReadAll(dir / "out.txt.err");
+        const bool summary = run.out.rfind("headless outcome=", 0) == 0;
+        EXPECT_EQ(summary, c.summary) << run.out;
+        if (c.summary) {
+            EXPECT_NE(run.out.find(" frames=300 "), std::string::npos) << run.out;
+            for (const char* field : {" stage_s=", " kills=", " level=", " gold=", " mean_frame_ms=", " worst_frame_ms="}) {
+                EXPECT_NE(run.out.find(field), std::string::npos) << field;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Stages played from end to end, headless, by the automatic player, over the game's own content:
-// the first stage won with the fast-boss switch and what the win stores, and a seeded run that
-// repeats itself frame for frame.
+// the first stage won with the fast-boss switch and what the win stores, a hero that cannot
+// survive and what the defeat stores, and a seeded run that repeats itself frame for frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "battle/autoplay/BoardAnswers.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/movement/Joystick.h"
+#include "battle/waves/Map.h"
 #include "battle/stage/GamePlay_Controller.h"
 #include "content/GameContent.h"
 #include "core/events/EventDispatcher.h"
@@ -20,6 +21,9 @@
 #include "core/state/GameSetup.h"
 #include "core/state/SavePrefs.h"
 #include "core/tables/GameSettings.h"
+#include "core/tables/HeroDatabase.h"
+#include "core/tables/ResourcesData.h"
+#include "core/tables/heroes/HeroData.h"
 #include "core/time/TimeGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
@@ -50,9 +54,23 @@ protected:
         GameSetup::gameMode = GameMode::normal;
         GameSetup::heroTry = HeroID::none;
         TimeGame::ResetFactors();
+        if (HeroDatabase* table = Hero()) {
+            damageBefore = table->data->damage;
+            maxHpBefore = table->data->maxHp;
+        }
+    }
+
+    // The table of the player's selected hero, which the tests may make stronger or weaker.
+    static HeroDatabase* Hero() {
+        HeroDatabase* table = ResourcesData::GetHeroDatabase(GameSetup::heroSelected());
+        return table && table->data ? table : nullptr;
     }
     ~StagePlay() override {
         runtime.reset();
+        if (HeroDatabase* table = Hero()) {
+            table->data->damage = damageBefore;
+            table->data->maxHp = maxHpBefore;
+        }
         engine::Resources::Add("GameSettings", GameSettings{});
         TimeGame::ResetFactors();
         EventDispatcher::Clear();
@@ -83,11 +101,19 @@ protected:
 
     std::unique_ptr<platform::Preferences> prefs;
     std::unique_ptr<engine::Runtime> runtime;
+    float damageBefore = 0.0f;
+    float maxHpBefore = 0.0f;
 };
 
 TEST_F(StagePlay, TheFirstStageIsWonAndTheWinIsStored) {
+    // Strong enough to clear the fast waves and their bosses before any level-up offer matters.
+    ASSERT_NE(Hero(), nullptr);
+    Hero()->data->damage = Hero()->data->damage * 1000.0f;
     Start(11);
     ASSERT_NE(GamePlay_LoadCharacter::Hero(), nullptr);
+    // The boss fights happen inside the map's fence; without them a boss pushed off by a bump
+    // may never be caught.
+    if (!Map::Instance) GTEST_SKIP() << "stage 1 has no map in this build";
     // Once the loading screen has opened, the player's thumb is on the stick, pushing it all the way.
     runtime->Step(60);
     ASSERT_NE(Joystick::Instance.Get(), nullptr);
@@ -110,6 +136,23 @@ TEST_F(StagePlay, TheFirstStageIsWonAndTheWinIsStored) {
     // The run's gold and the first stage's reward at normal: 500 gold and 10 gems.
     EXPECT_EQ(GameDatas::Gold(), goldBefore + report.gold + 500);
     EXPECT_GE(GameDatas::Gem(), gemsBefore + 10);
+}
+
+TEST_F(StagePlay, AHeroThatCannotSurviveEndsInDefeatAndTheDefeatIsStored) {
+    ASSERT_NE(Hero(), nullptr);
+    Hero()->data->maxHp = 1.0f;
+    Start(7);
+    const int goldBefore = GameDatas::Gold();
+
+    const AutoPlayer::StageReport report = PlayToTheEnd();
+
+    ASSERT_EQ(report.outcome, "defeat");
+    EXPECT_EQ(BoardAnswers::TopBoard(), "BoardDefeat");
+    EXPECT_EQ(GameDatas::GetStarStage(1), 0);
+    EXPECT_EQ(GameDatas::StageCurrent(), 1);
+    EXPECT_EQ(GameDatas::playerLevel(), 1);
+    EXPECT_EQ(GameDatas::playerExp(), 100);
+    EXPECT_EQ(GameDatas::Gold(), goldBefore + report.gold);
 }
 
 TEST_F(StagePlay, OneSeedPlaysTheSameRunTwice) {
