@@ -6,16 +6,10 @@
 #include <chrono>
 #include <memory>
 
+#include "PlaySetup.h"
 #include "battle/autoplay/AutoPlayer.h"
-#include "content/GameContent.h"
-#include "core/events/EventDispatcher.h"
-#include "core/language/LanguageManager.h"
-#include "core/state/EncodingData.h"
-#include "core/state/GameSetup.h"
 #include "core/state/SavePrefs.h"
-#include "engine/assets/Resources.h"
 #include "engine/runtime/Runtime.h"
-#include "platform/prefs/Preferences.h"
 
 namespace {
 
@@ -23,16 +17,8 @@ namespace {
 constexpr int kCapFrames = 60 * 60 * 60;
 
 void BM_StageRunFirstStage(benchmark::State& state) {
-    engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
     auto prefs = platform::Preferences::InMemory();
-    SavePrefs::SetStore(prefs.get());
-    EncodingData::SetApplicationId("org.example.touchgame");
-    EventDispatcher::Clear();
-    content::RegisterGameContent();
-    language::LanguageManager::Reload();
-    GameSetup::stageSelected = 1;
-    GameSetup::gameLevel = GameLevel::normal;
-    GameSetup::gameMode = GameMode::normal;
+    benchplay::SetUpFirstStage(*prefs);
 
     for (auto _ : state) {
         engine::Runtime rt({.headless = true, .seed = 1, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
@@ -44,10 +30,7 @@ void BM_StageRunFirstStage(benchmark::State& state) {
         while (frames < kCapFrames) {
             rt.Step(1);
             ++frames;
-            const AutoPlayer::StageReport now = AutoPlayer::ReadStage();
-            if (now.outcome == "menu") break;
-            report = now;
-            if (AutoPlayer::StageEnded(report)) break;
+            if (AutoPlayer::Track(report)) break;
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         const double simulated = frames / 60.0;

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingNew.h"
+#include "PlaySetup.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,12 +19,7 @@
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/projectiles/Bullet.h"
 #include "battle/waves/GamePlay_SpawnEnemies.h"
-#include "content/GameContent.h"
-#include "core/events/EventDispatcher.h"
-#include "core/language/LanguageManager.h"
 #include "core/pools/PoolingManager.h"
-#include "core/state/EncodingData.h"
-#include "core/state/GameSetup.h"
 #include "core/state/SavePrefs.h"
 #include "core/time/TimeGame.h"
 #include "battle/damage/ObjectInit.h"
@@ -70,21 +66,13 @@ void TopUp(Load& load, const engine::Vector3& hero, int& counter, bool fire) {
 }
 
 void BM_StressAroundTheHero(benchmark::State& state) {
-    engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_stress_prefs";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     auto data = platform::DataFolder::Open(folder);
     std::unique_ptr<platform::Preferences> prefs =
         data ? platform::Preferences::Open(*data) : platform::Preferences::InMemory();
-    SavePrefs::SetStore(prefs.get());
-    EncodingData::SetApplicationId("org.example.touchgame");
-    EventDispatcher::Clear();
-    content::RegisterGameContent();
-    language::LanguageManager::Reload();
-    GameSetup::stageSelected = 1;
-    GameSetup::gameLevel = GameLevel::normal;
-    GameSetup::gameMode = GameMode::normal;
+    benchplay::SetUpFirstStage(*prefs);
 
     for (auto _ : state) {
         engine::Runtime rt({.headless = true, .seed = 1, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});

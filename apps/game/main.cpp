@@ -151,14 +151,7 @@ int PlayStageHeadless(const Options& o, engine::Runtime& rt) {
         totalMs += ms;
         worstMs = std::max(worstMs, ms);
         ++frames;
-        // What the run reached is read while the play scene is still there to read.
-        const AutoPlayer::StageReport now = AutoPlayer::ReadStage();
-        if (now.outcome == "menu") {
-            report.outcome = now.outcome;
-            break;
-        }
-        report = now;
-        if (AutoPlayer::StageEnded(report)) break;
+        if (AutoPlayer::Track(report)) break;
     }
     PrintStageSummary(report, frames, frames > 0 ? totalMs / frames : 0.0, worstMs);
     return 0;

@@ -1,6 +1,7 @@
 #include "battle/autoplay/AutoPlayer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle/autoplay/BoardAnswers.h"
 #include "battle/damage/Base_Data.h"
@@ -13,6 +14,7 @@
 #include "battle/waves/GamePlay_SpawnEnemies.h"
 #include "battle/waves/Map.h"
 #include "core/ui/Board_UIs.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -32,6 +34,17 @@ constexpr float kEdge = 2.5f;
 // The skill is kept for a crowd this close.
 constexpr float kSkillRange = 6.0f;
 constexpr int kSkillCrowd = 3;
+
+// A window without a touch screen reads the mouse, as the joystick and the camera do.
+engine::InputEvent Down(engine::Vector2 p) {
+    return engine::Input::touchSupported() ? engine::InputEvent::TouchDown(0, p) : engine::InputEvent::MouseDown(0, p);
+}
+engine::InputEvent Move(engine::Vector2 p) {
+    return engine::Input::touchSupported() ? engine::InputEvent::TouchMove(0, p) : engine::InputEvent::MouseMove(p);
+}
+engine::InputEvent Up(engine::Vector2 p) {
+    return engine::Input::touchSupported() ? engine::InputEvent::TouchUp(0, p) : engine::InputEvent::MouseUp(0, p);
+}
 
 bool Live(const engine::GameObject* o) { return o && o->activeInHierarchy() && !o->IsDestroying(); }
 
@@ -121,7 +134,7 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
     if (boardOpen) {
         // The thumb leaves the stick while a board is up, and the board gets its answer.
         if (down_) {
-            queue.Push(engine::InputEvent::TouchUp(0, anchor_));
+            queue.Push(Up(anchor_));
             down_ = false;
         }
         if (def_.answerEvery <= 1 || frame % def_.answerEvery == 0) BoardAnswers::AnswerTop();
@@ -131,14 +144,14 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
     const Base_Data* life = hero ? hero->GetComponent<Base_Data>() : nullptr;
     if (!hero || (life && !life->isLife()) || GamePlay_Controller::IsEndGame()) {
         if (down_) {
-            queue.Push(engine::InputEvent::TouchUp(0, anchor_));
+            queue.Push(Up(anchor_));
             down_ = false;
         }
         return;
     }
     if (!down_) {
         anchor_ = Anchor();
-        queue.Push(engine::InputEvent::TouchDown(0, anchor_));
+        queue.Push(Down(anchor_));
         down_ = true;
         return;
     }
@@ -146,12 +159,12 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
     if (stick && stick->pointerID == -1) {
         // Something lay over the stick when the finger landed (the opening doors of the loading
         // screen, say): lift and try again, as a player would.
-        queue.Push(engine::InputEvent::TouchUp(0, anchor_));
+        queue.Push(Up(anchor_));
         down_ = false;
         return;
     }
     const engine::Vector3 at = hero->transform().position();
-    queue.Push(engine::InputEvent::TouchMove(0, anchor_ + Steer(at, frame) * (static_cast<float>(engine::Screen::width()) * 0.15f)));
+    queue.Push(Move(anchor_ + Steer(at, frame) * (static_cast<float>(engine::Screen::width()) * 0.15f)));
     PressSkill(at);
 }
 
@@ -178,4 +191,14 @@ AutoPlayer::StageReport AutoPlayer::ReadStage() {
         report.outcome = spawner && spawner->maxWave > 0 && spawner->wave > spawner->maxWave ? "victory" : "defeat";
     }
     return report;
+}
+
+bool AutoPlayer::Track(StageReport& report) {
+    StageReport now = ReadStage();
+    if (now.outcome == "menu") {
+        report.outcome = now.outcome;
+        return true;
+    }
+    report = std::move(now);
+    return StageEnded(report);
 }

@@ -38,6 +38,9 @@ public:
     };
     static StageReport ReadStage();
     static bool StageEnded(const StageReport& report) { return report.outcome != "playing"; }
+    // Brings `report` up to date after a frame, keeping the run's last figures once the scene
+    // has been left; true when the stage has ended.
+    static bool Track(StageReport& report);
 
 private:
     void PressSkill(const engine::Vector3& hero) const;

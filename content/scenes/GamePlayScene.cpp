@@ -23,6 +23,7 @@
 #include "battle/stage/GamePlayLogger.h"
 #include "battle/stage/GamePlay_Controller.h"
 #include "battle/waves/GamePlay_SpawnEnemies.h"
+#include "battle/waves/PoisonSpawner.h"
 #include "content/play/Hud.h"
 #include "content/play/PlayBoards.h"
 #include "content/scenes/SceneKit.h"
@@ -288,6 +289,11 @@ void BuildGamePlay(Scene& scene) {
                                               .stageClearObj = &clear,
                                               .specialEnemySource = NamedTemplate("EnemySpecial"),
                                               .layerTargetClean = static_cast<int>(LayerMask::GetMask("Enemy", "BulletEnemy"))});
+
+    // The harder difficulties' pools burn ten times a second: a second in one costs a first
+    // hero about a twentieth of its health, more on later stages.
+    GameObject::Create("PoisonSpawner")
+        .AddComponent<PoisonSpawner>({.poisonSource = NamedTemplate("PoisonPool"), .damage = 5.0f, .timeLife = 5.0f, .range = 1.2f});
 
     // The HUD starts before the run state, so the first level it is told of is the run's first.
     Hud(canvas);

@@ -90,12 +90,7 @@ protected:
     // Plays until the stage has ended; the last report read while the scene stood.
     AutoPlayer::StageReport PlayToTheEnd() {
         AutoPlayer::StageReport report;
-        runtime->StepUntil(
-            [&report] {
-                report = AutoPlayer::ReadStage();
-                return AutoPlayer::StageEnded(report);
-            },
-            kStageFrames);
+        runtime->StepUntil([&report] { return AutoPlayer::Track(report); }, kStageFrames);
         return report;
     }
 
