@@ -54,7 +54,7 @@ engine::Vector2 Flat(const engine::Vector3& v) { return {v.x, v.y}; }
 
 engine::Vector2 AutoPlayer::Anchor() {
     // Low in the middle, where a right thumb rests and no button of the play screen lies.
-    return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.3f};
+    return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.22f};
 }
 
 engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {

@@ -1,7 +1,7 @@
 // A fresh player's road through the real scenes: the policy, stage 1, the menu, a hero level,
-// stage 2 chosen on the map, and back. The stage's play itself is not in the game yet, so each
-// stage is ended by its stage controller as a won run would end it, with the gold the run picked
-// up; everything before and after is the player's own taps.
+// stage 2 chosen on the map, and back. Each stage is ended early by the play scene's own stage
+// controller as a won run would end it, with the gold the run picked up; everything before and
+// after is the player's own taps.
 #include "core/startup/StartupFixture.h"
 
 #include "battle/run/GamePlay_Data.h"
@@ -33,14 +33,13 @@ protected:
     // Ends the stage as a won run with this much gold picked up, then leaves for the menu.
     void WinStage(int runGold) {
         ASSERT_EQ(Scene(), "GamePlay");
-        engine::GameObject& stage = engine::GameObject::Create("StageController");
-        stage.AddComponent<GamePlay_Data>();
-        auto& controller = stage.AddComponent<GamePlay_Controller>();
         rt.Step(2);
+        GamePlay_Controller* controller = GamePlay_Controller::Instance.Get();
+        ASSERT_NE(controller, nullptr);
         GamePlay_Data::SetGold(runGold);
-        controller.EndGame(true);
+        controller->EndGame(true);
         rt.Step(2);
-        Tap("Canvas/ButtonNext");
+        Tap("Canvas/Boards/BoardVictory/Panel/ButtonHome");
         ASSERT_TRUE(StepUntilScene("GameMenu"));
         rt.Step(5);
     }
