@@ -62,17 +62,17 @@ void AddFighter(GameObject& o) {
 }
 
 void LoadLooks() {
-    // The sprite and animation registries keep their names for the whole run.
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
+    // The animation registry keeps its names for the whole run; the sprite library may be reset.
+    static bool skeletons = false;
+    if (skeletons && engine::Sprites::Find("hero_fiden")) return;
     std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks);
     if (!text) {
         engine::LogError("{} is missing; the heroes are drawn as grey boxes", kLooks);
         return;
     }
-    engine::Sprites::LoadLibrary(*text, kLooks);
-    engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kLooks));
+    if (!engine::Sprites::Find("hero_fiden")) engine::Sprites::LoadLibrary(*text, kLooks);
+    if (!skeletons) engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kLooks));
+    skeletons = true;
 }
 
 // The figure the skeleton stands in for, facing left or right with the body.
