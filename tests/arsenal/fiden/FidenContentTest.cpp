@@ -45,7 +45,7 @@ protected:
 
 TEST_F(FidenContentTest, TheDefaultHeroFightsCollectsAndShowsHisStates) {
     LogCapture log;
-    const HeroDatabase* table = ResourcesData::GetHeroDatabase(HeroID::hero1);
+    HeroDatabase* table = ResourcesData::GetHeroDatabase(HeroID::hero1);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->heroName, "Fiden");
     GameObject& enemy = GameObject::Create("Enemy", {.layer = LayerMask::NameToLayer("Enemy")});
@@ -54,7 +54,7 @@ TEST_F(FidenContentTest, TheDefaultHeroFightsCollectsAndShowsHisStates) {
     HitRecorder& hits = enemy.AddComponent<HitRecorder>();
 
     GameObject& hero = Instantiate(table->source.Get());
-    hero.GetComponent<Hero_Data>()->database = const_cast<HeroDatabase*>(table);
+    hero.GetComponent<Hero_Data>()->database = table;
     hero.GetComponent<ObjectInit>()->InitObject();
     rt.Step(120);
     EXPECT_GE(hits.From<Fiden_Attack>(), 5);
