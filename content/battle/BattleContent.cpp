@@ -1,6 +1,7 @@
 #include "content/battle/BattleContent.h"
 
 #include "content/battle/HeroTemplates.h"
+#include "content/battle/StageTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
+    RegisterStageTemplates();
 }
 
 }  // namespace content
