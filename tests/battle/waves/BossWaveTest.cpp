@@ -76,7 +76,7 @@ protected:
             cam.transform().SetPosition({14, 0, -10});
             cam.AddComponent<Camera>({.id = "main", .orthographicSize = 10});
             cam.AddComponent<CameraManager>({.id = "main"});
-            pools = &GameObject::Create("Pools").AddComponent<PoolingManager>();
+            GameObject::Create("Pools").AddComponent<PoolingManager>();
             auto& loader = GameObject::Create("GamePlay_LoadCharacter").AddComponent<GamePlay_LoadCharacter>();
             hero = &GameObject::Create("Hero");
             hero->transform().SetPosition({18, 0, 0});
@@ -135,7 +135,6 @@ protected:
     }
 
     DataSpawnEnemies record;
-    PoolingManager* pools = nullptr;
     GameObject* hero = nullptr;
     BossBarrier* barrier = nullptr;
     GameObject* warning = nullptr;
