@@ -12,6 +12,7 @@
 #include "battle/waves/Map.h"
 #include "battle/waves/Wall.h"
 #include "content/battle/StageTemplates.h"
+#include "core/support/StateFixture.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -25,7 +26,7 @@ namespace {
 
 using namespace engine;
 
-class StageTemplatesTest : public ::testing::Test {
+class StageTemplatesTest : public statetest::StateFixture {
 protected:
     StageTemplatesTest() {
         Templates::Clear();
@@ -132,6 +133,24 @@ TEST_F(StageTemplatesTest, TheDirectionalSpawnersSendTheirOwnEnemiesOneWayAndSta
         }
     }
     EXPECT_EQ(Instantiate(Templates::Get("WarningDirection")).layer(), LayerMask::NameToLayer("UI"));
+}
+
+// The wave spawner waits for the boss banner to hide: one that stayed up would hold the stage.
+TEST_F(StageTemplatesTest, TheBossBannerHidesItselfEachTimeItIsShownAndTheClearBannerStays) {
+    GameObject& canvas = GameObject::Create("Canvas", {.rect = true});
+    GameObject& warning = content::BuildBossWarning(canvas);
+    GameObject& clear = content::BuildStageClear(canvas);
+    EXPECT_FALSE(warning.activeSelf());
+    EXPECT_FALSE(clear.activeSelf());
+    clear.SetActive(true);
+    for (int shown = 0; shown < 2; ++shown) {
+        warning.SetActive(true);
+        rt.Step(60 * 5 / 2 - 10);
+        EXPECT_TRUE(warning.activeSelf()) << shown;
+        rt.Step(20);
+        EXPECT_FALSE(warning.activeSelf()) << shown;
+    }
+    EXPECT_TRUE(clear.activeSelf());
 }
 
 }  // namespace
