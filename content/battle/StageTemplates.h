@@ -4,8 +4,9 @@
 // Templates (RegisterStageTemplates):
 //   "Map1".."Map10"              the stages' maps (named by content/tables/maps/StageN.json):
 //                                tiled ground centred on the origin, each its own size and colour,
-//                                always larger than the play view and the boss fence; a disabled
-//                                trigger box gives the Map its bounds.
+//                                with room for the play view zoomed out to orthographic size 12 on
+//                                a 9:16 screen and for the boss fence; a disabled trigger box
+//                                gives the Map its bounds.
 //   "EnemyDirectionSpawner1"/"2" directional spawners sending "EnemyDirection1" / "EnemyDirection2":
 //                                the first a row of seven from below, the second a column of nine
 //                                from the left.
@@ -40,8 +41,9 @@ engine::GameObject& BuildBossBarrier(engine::GameObject* parent = nullptr);
 engine::GameObject& BuildWarningManager(engine::GameObject* parent = nullptr);
 // Places the stage's directional spawners at start.
 engine::GameObject& BuildEnemySpawner(engine::GameObject* parent = nullptr);
-// The ten gems around the start, of the named experience gem template (an ItemDiamond).
-engine::GameObject& BuildDiamondSpawner(engine::GameObject* parent, const std::string& diamondSource);
+// The ten gems around the start, of the named experience gem template (an ItemDiamond); the
+// small gem by default.
+engine::GameObject& BuildDiamondSpawner(engine::GameObject* parent = nullptr, const std::string& diamondSource = "ItemDiamond1");
 // The poison pools of the harder difficulties, of the named pool template (a Burn).
 engine::GameObject& BuildPoisonSpawner(engine::GameObject* parent = nullptr, const std::string& poisonSource = "PoisonPool");
 
