@@ -139,10 +139,10 @@ GameObject& MakeMap(int stage) {
         const float size = scatter.Next(0.7f, 1.4f);
         if (x * x + y * y < kClearRadius * kClearRadius) continue;
         const bool rock = i % 3 == 0;
-        GameObject& piece = Child(rock ? "Rock" : "Tuft", decor);
-        piece.transform().SetLocalPosition({x, y, 0});
-        piece.transform().SetLocalScale({size, size, 1});
-        piece.AddComponent<SpriteRenderer>({.sprite = rock ? "stage_rock" : "stage_tuft", .sortingLayer = "Background",
+        GameObject& prop = Child(rock ? "Rock" : "Tuft", decor);
+        prop.transform().SetLocalPosition({x, y, 0});
+        prop.transform().SetLocalScale({size, size, 1});
+        prop.AddComponent<SpriteRenderer>({.sprite = rock ? "stage_rock" : "stage_tuft", .sortingLayer = "Background",
                                             .sortingOrder = 1});
     }
     return map;
