@@ -2,6 +2,7 @@
 
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
+#include "content/battle/StageTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -10,6 +11,7 @@ void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
     RegisterFidenTemplates();
+    RegisterStageTemplates();
 }
 
 }  // namespace content
