@@ -35,6 +35,7 @@
 #include "core/time/TimeGame.h"
 #include "core/ui/Board_UIs.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -140,6 +141,13 @@ protected:
             if (element && element->gameObject().activeSelf()) out.push_back(element->talentID);
         }
         return out;
+    }
+
+    // What the detail cell says about its talent.
+    static std::string CellDescribe(const engine::Ref<engine::GameObject>& cell) {
+        engine::Transform* describe = cell->transform().Find("Describe");
+        const engine::Text* text = describe ? describe->gameObject().GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : std::string();
     }
 
     static bool Open(const char* board) { return Board_UIs::Instance->IsBoardOpening(board); }
