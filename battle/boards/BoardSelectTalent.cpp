@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/boards/TalentElement.h"
+#include "battle/boards/TalentPool.h"
 #include "battle/boards/TalentSummaryElementMini.h"
 #include "battle/hero/Hero_Data.h"
 #include "battle/hero/Hero_Heal.h"
@@ -14,7 +15,6 @@
 #include "core/language/LanguageManager.h"
 #include "core/state/GameSetup.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
-#include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
 #include "core/tables/TalentDatabase.h"
 #include "core/ui/GamePurchaser.h"
@@ -25,14 +25,6 @@
 #include "online/ads/WatchAds.h"
 
 namespace {
-
-constexpr int kTopLevel = 6;
-
-HeroID CurrentHero() {
-    engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
-    const Hero_Data* data = hero ? hero->GetComponent<Hero_Data>() : nullptr;
-    return data && data->database ? data->database->heroID : HeroID::none;
-}
 
 template <typename Pred>
 void DropIf(std::vector<TalentDatabase*>& pool, Pred pred) {
@@ -93,27 +85,23 @@ std::vector<TalentDatabase*> BoardSelectTalent::Pool() const {
     if (GameSetup::gameMode == GameMode::normal) {
         DropIf(pool, [](const TalentDatabase* t) { return t->stageRequire > GameSetup::stageSelected; });
     }
-    const HeroID hero = CurrentHero();
+    const HeroID hero = talentpool::CurrentHero();
     DropIf(pool, [hero](const TalentDatabase* t) {
         return (t->heroID != HeroID::none && t->heroID != hero) ||
-               GamePlay_Data::GetLevelTalent(t->talentID) >= kTopLevel || t->consume;
+               GamePlay_Data::GetLevelTalent(t->talentID) >= talentpool::kTopLevel || t->consume;
     });
     const std::map<TalentID, int>& held = GamePlay_Data::GetTalents();
     if (held.size() >= talentSummaryElements.size()) {
         DropIf(pool, [&held](const TalentDatabase* t) { return held.find(t->talentID) == held.end(); });
     }
-    if (pool.empty()) {
-        for (TalentDatabase* t : all) {
-            if (t && t->consume) pool.push_back(t);
-        }
-    }
+    if (pool.empty()) pool = talentpool::Consumables();
     return pool;
 }
 
 bool BoardSelectTalent::Setup() {
     std::vector<TalentDatabase*> pool = Pool();
     const bool dealt = !pool.empty();
-    const HeroID hero = CurrentHero();
+    const HeroID hero = talentpool::CurrentHero();
     const bool normal = GameSetup::gameMode == GameMode::normal;
     for (const auto& element : elements) {
         TalentElement* slot = element.Get();

@@ -5,12 +5,10 @@
 #include "battle/boards/BoardTalentDetail.h"
 #include "battle/boards/Spin.h"
 #include "battle/boards/SpinTalentItem.h"
-#include "battle/hero/Hero_Data.h"
-#include "battle/loading/GamePlay_LoadCharacter.h"
+#include "battle/boards/TalentPool.h"
 #include "battle/run/GamePlay_Data.h"
 #include "battle/stage/GamePlay_Controller.h"
 #include "core/state/GameSetup.h"
-#include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
 #include "core/tables/TalentDatabase.h"
 #include "engine/log/Log.h"
@@ -19,15 +17,8 @@
 
 namespace {
 
-constexpr int kTopLevel = 6;
 // How many slots one spin grants, one entry drawn evenly.
 constexpr int kGrantCounts[] = {1, 1, 1, 1, 1, 3, 3, 5};
-
-HeroID CurrentHero() {
-    engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
-    const Hero_Data* data = hero ? hero->GetComponent<Hero_Data>() : nullptr;
-    return data && data->database ? data->database->heroID : HeroID::none;
-}
 
 template <typename T>
 T& Draw(std::vector<T>& list) {
@@ -48,20 +39,16 @@ std::vector<TalentDatabase*> BoardTalentSpin::Pool() const {
         if (t && t->stageRequire <= GameSetup::stageSelected) pool.push_back(t);
     }
     if (!GamePlay_Data::GetTalents().empty()) {
-        const HeroID hero = CurrentHero();
+        const HeroID hero = talentpool::CurrentHero();
         pool.erase(std::remove_if(pool.begin(), pool.end(),
                                   [hero](const TalentDatabase* t) {
                                       const int level = GamePlay_Data::GetLevelTalent(t->talentID);
                                       return (t->heroID != HeroID::none && t->heroID != hero) || t->consume ||
-                                             level <= 0 || level >= kTopLevel;
+                                             level <= 0 || level >= talentpool::kTopLevel;
                                   }),
                    pool.end());
     }
-    if (pool.empty()) {
-        for (TalentDatabase* t : all) {
-            if (t && t->consume) pool.push_back(t);
-        }
-    }
+    if (pool.empty()) pool = talentpool::Consumables();
     return pool;
 }
 
@@ -105,7 +92,7 @@ void BoardTalentSpin::Setup() {
         order.erase(order.begin() + (&drawn - order.data()));
         const TalentID id = slots[static_cast<std::size_t>(index)]->talentID;
         // The same talent may stand on two slots: the first may already have topped it.
-        if (GamePlay_Data::GetLevelTalent(id) >= kTopLevel) continue;
+        if (GamePlay_Data::GetLevelTalent(id) >= talentpool::kTopLevel) continue;
         GamePlay_Data::AddTalent(id);
         const TalentDatabase* table = ResourcesData::GetTalentDatabase(id);
         // A one-time talent keeps no level; it is described by its first, the only one written.
