@@ -61,8 +61,9 @@ Button& PlainButton(const char* name, GameObject& parent, Vector2 anchor, Vector
 }
 
 GameObject& Title(GameObject& board, const char* key, float y) {
-    GameObject& title = kit::Box("Title", board, {0.5f, 1.0f}, {0, y}, {960, 130});
-    kit::Localised(title, key, 76, TextAnchor::MiddleCenter, kit::kGold).bold = true;
+    GameObject& title = kit::Box("Title", board, {0.5f, 1.0f}, {0, y}, {1000, 130});
+    Text& text = kit::Localised(title, key, 58, TextAnchor::MiddleCenter, kit::kGold);
+    text.bold = true;
     return title;
 }
 
@@ -120,7 +121,7 @@ void Offer(GameObject& boards) {
     std::vector<TalentElement*> slots;
     for (int i = 0; i < kOfferSlots; ++i) slots.push_back(&OfferSlot(board, i));
 
-    GameObject& held = kit::Box("Held", board, {0.5f, 0.0f}, {0, 420}, {980, 200});
+    GameObject& held = kit::Box("Held", board, {0.5f, 0.0f}, {0, 350}, {980, 190});
     kit::Paint(held, kit::kBoard, "ui_board").raycastTarget = false;
     kit::Localised(kit::Box("Caption", held, {0.5f, 1.0f}, {0, -6}, {900, 50}), "talent_held", 34,
                    TextAnchor::MiddleCenter, kit::kGrey);
@@ -135,12 +136,12 @@ void Offer(GameObject& boards) {
         minis.push_back(&mini.AddComponent<TalentSummaryElementMini>({.preview = &preview}));
     }
 
-    Button& rerollAds = kit::MakeButton("ButtonRerollAds", board, {0.5f, 0.0f}, {-240, 180}, {420, 170},
+    Button& rerollAds = kit::MakeButton("ButtonRerollAds", board, {0.5f, 0.0f}, {-240, 140}, {420, 170},
                                         "talent_reroll_ads", kBlueVideo);
     Text* price = nullptr;
-    Button& rerollGem = PlainButton("ButtonRerollCrystal", board, {0.5f, 0.0f}, {240, 180}, {420, 170}, kit::kBlue,
+    Button& rerollGem = PlainButton("ButtonRerollCrystal", board, {0.5f, 0.0f}, {240, 140}, {420, 170}, kit::kBlue,
                                     price);
-    Button& next = kit::MakeButton("ButtonContinue", board, {0.5f, 0.0f}, {0, 180}, {480, 170}, "talent_continue",
+    Button& next = kit::MakeButton("ButtonContinue", board, {0.5f, 0.0f}, {0, 140}, {480, 170}, "talent_continue",
                                    kit::kGreen);
 
     auto& offer = board.AddComponent<BoardSelectTalent>({.elements = slots,
