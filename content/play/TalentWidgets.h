@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the talent boards share: the row of six level stars.
+// What the talent boards share: the row of six level stars.
 #include "engine/object/GameObject.h"
 
 class TalentStar;

@@ -48,7 +48,7 @@ public:
     float GetValue(int) const override { return value; }
 };
 
-struct TalentSpec {
+struct TalentRow {
     TalentID id;
     bool consume = false;
     HeroID hero = HeroID::none;
@@ -93,14 +93,14 @@ protected:
     }
 
     // The tables in this order, then the play scene and its first frame.
-    void Play(const std::vector<TalentSpec>& specs) {
-        for (const TalentSpec& spec : specs) {
+    void Play(const std::vector<TalentRow>& rows) {
+        for (const TalentRow& row : rows) {
             auto& table = *tables.emplace_back(std::make_unique<TalentDatabase>());
-            table.talentID = spec.id;
-            table.consume = spec.consume;
-            table.heroID = spec.hero;
-            table.stageRequire = spec.stageRequire;
-            table.icon = "icon_talent_" + ToName(spec.id);
+            table.talentID = row.id;
+            table.consume = row.consume;
+            table.heroID = row.hero;
+            table.stageRequire = row.stageRequire;
+            table.icon = "icon_talent_" + ToName(row.id);
             registry.talentDatabases.push_back(&table);
         }
         Publish();

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kSlots = "Canvas/Boards/BoardSelectTalent/";
 
 // Ten talents open to every hero, two of them one-time.
-const std::vector<TalentSpec> kTables = {
+const std::vector<TalentRow> kTables = {
     {TalentID::magnetic}, {TalentID::sawBlade}, {TalentID::oilBottle}, {TalentID::lightning},
     {TalentID::magnet},   {TalentID::axe},      {TalentID::bracer},    {TalentID::mines},
     {TalentID::heal, true}, {TalentID::cannon, true},
