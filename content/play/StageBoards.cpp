@@ -175,7 +175,7 @@ void Reborn(GameObject& boards) {
     reborn.heroStruct.source = Templates::Get("HeroRebornItem");
 
     Button& gems = MakeButton("ButtonReborn", *panel, {0.5f, 0.0f}, {-230, 330}, {400, 150}, "", colors::green, 50);
-    reborn.priceText = gems.gameObject().GetComponentInChildren<Text>();
+    reborn.priceText = gems.gameObject().GetComponentInChildren<Text>(true);
     gems.onClick.AddListener(reborn, [&reborn] { reborn.Reborn(); });
     Button& free = KeyedButton("ButtonFree", *panel, {0.5f, 0.0f}, {230, 330}, {400, 150}, "stage_reborn_free",
                                colors::blue, 50);

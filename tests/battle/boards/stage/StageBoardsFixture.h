@@ -11,7 +11,10 @@
 #include "battle/autoplay/BoardAnswers.h"
 #include "battle/run/GamePlay_Data.h"
 #include "battle/stage/GamePlay_Controller.h"
+#include "content/language/LanguageSetup.h"
 #include "content/play/PlayBoards.h"
+#include "core/language/LanguageAssets.h"
+#include "core/language/LanguageManager.h"
 #include "core/device/DeviceServices.h"
 #include "core/pools/PoolingManager.h"
 #include "core/support/StateFixture.h"
@@ -48,6 +51,10 @@ protected:
         engine::SceneRegistry::Clear();
         engine::SceneRegistry::Register("GameMenu", [](engine::Scene&) {});
         engine::SceneRegistry::Register("GamePlay", [this](engine::Scene&) { Build(); });
+        // The boards' texts as the player reads them.
+        content::RegisterLanguage();
+        engine::Resources::Load<language::LanguageAssets>("LanguageAssets");
+        language::LanguageManager::Reload();
     }
     ~StageBoardsFixture() override {
         if (services) {
@@ -110,12 +117,13 @@ protected:
         if (extra) extra();
     }
 
-    // Confirms the video offer and lets the video play to its end.
-    void WatchVideo() {
+    // Confirms the video offer when one is asked and lets the video play until `over`.
+    void WatchVideo(const std::function<bool()>& over) {
         PopupAdsConfirm* popup = AdsConfirmManager::Instance ? AdsConfirmManager::Instance->popup.Get() : nullptr;
-        ASSERT_NE(popup, nullptr);
-        for (int count : {3, 2, 1, 0}) popup->SetCount(count);
-        rt.StepUntil([] { return TimeGame::TimeScaleAds() == 1.0f; }, 600);
+        if (popup && popup->gameObject().activeInHierarchy()) {
+            for (int count : {3, 2, 1, 0}) popup->SetCount(count);
+        }
+        EXPECT_TRUE(rt.StepUntil(over, 600));
         rt.Step(2);
     }
 

@@ -86,7 +86,7 @@ TEST_F(StageEndBoardsTest, TheVictoryVideoGrantsTheRewardsAgainAndListsThemTwice
     EXPECT_FALSE(Active("BoardVictory/Panel/ClaimedAds"));
 
     ASSERT_TRUE(Click("BoardVictory/Panel/ButtonAds"));
-    WatchVideo();
+    WatchVideo([] { return GameDatas::Gem() > 0; });
 
     EXPECT_EQ(GameDatas::Gem(), 40);
     EXPECT_EQ(GameDatas::Gold(), 300);
