@@ -201,15 +201,16 @@ void Reborn(GameObject& boards) {
     });
 }
 
-// A character's line at the bottom of the screen; a tap anywhere goes on.
+// A character's line near the top of the screen. Only the line itself takes a tap to go on: the
+// rest of the screen stays free for the joystick, which the hero's first line asks the player to
+// use while play waits.
 void Talk(GameObject& boards, const char* name, const char* portrait) {
     GameObject& board = Stretch(name, boards, 0, 0, 0, 0, false);
     auto& talk = board.AddComponent<BoardCharacterTalking>();
-    Button& next = Stretch("ButtonContinue", board).AddComponent<Button>();
-    Paint(next.gameObject(), Color::clear, "square");
+    GameObject& panel = Place("Panel", board, {0.5f, 1.0f}, {0, -420}, {1020, 380});
+    Paint(panel, colors::panelDark, "panel");
+    Button& next = panel.AddComponent<Button>();
     next.onClick.AddListener(talk, [&talk] { talk.Continue(); });
-    GameObject& panel = Place("Panel", board, {0.5f, 0.0f}, {0, 560}, {1020, 380});
-    Paint(panel, colors::panelDark, "panel").raycastTarget = false;
     GameObject& face = Place("Portrait", panel, {0.0f, 1.0f}, {130, 0}, {220, 220});
     Paint(face, Color::white, portrait).raycastTarget = false;
     GameObject& line = Stretch("Line", panel, 260, 70, 40, 40);
@@ -217,7 +218,7 @@ void Talk(GameObject& boards, const char* name, const char* portrait) {
     talk.textRuner = &board.AddComponent<TextRuner>({.label = &label});
     GameObject& hint = Place("Hint", panel, {1.0f, 0.0f}, {-200, 40}, {360, 44});
     KeyedCaption(hint, "stage_tap_to_continue", 28, TextAnchor::MiddleRight, colors::grey);
-    BoardAnswers::Register(name, [](GameObject& o) { return Press(o, "ButtonContinue"); });
+    BoardAnswers::Register(name, [](GameObject& o) { return Press(o, "Panel"); });
 }
 
 void DescribeLevel(GameObject& boards) {

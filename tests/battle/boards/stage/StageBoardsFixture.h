@@ -97,6 +97,7 @@ protected:
     void Build() {
         GameObject& canvas = GameObject::Create("Canvas", {.rect = true});
         canvas.AddComponent<engine::Canvas>();
+        canvasObj = &canvas;
         GameObject::Create("Pools").AddComponent<PoolingManager>();
         GameObject& boards = Rect("Boards", canvas);
         content::play::BuildStageBoards(boards);
@@ -142,6 +143,7 @@ protected:
     platform::testing::ScratchFolder dir;
     std::unique_ptr<platform::Services> services;
     engine::Runtime rt;
+    GameObject* canvasObj = nullptr;
     GamePlay_Data* run = nullptr;
     GamePlay_Controller* controller = nullptr;
 };
