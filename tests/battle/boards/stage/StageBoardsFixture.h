@@ -87,8 +87,9 @@ protected:
         rt.Step();
     }
 
-    // What a test adds to the scene before it starts.
+    // What a test adds to the scene before it starts, and boards it adds to the host.
     std::function<void()> extra;
+    std::function<void(GameObject& boards)> moreBoards;
 
     static GameObject& Rect(const char* name, GameObject& parent, bool active = true) {
         return GameObject::Create(name, {.parent = &parent.transform(), .active = active, .rect = true});
@@ -101,6 +102,7 @@ protected:
         GameObject::Create("Pools").AddComponent<PoolingManager>();
         GameObject& boards = Rect("Boards", canvas);
         content::play::BuildStageBoards(boards);
+        if (moreBoards) moreBoards(boards);
         boards.AddComponent<Board_UIs>();
         if (services) {
             GameObject& popups = Rect("Popups", canvas);
