@@ -109,7 +109,9 @@ TEST_F(StageTutorialTest, ShowsOnStageOneOfTheNormalModeAtEveryDifficultyAndNowh
         GameSetup::gameLevel = c.level;
         Play();
         // The rules of a harder stage come first; the tutorial waits for them to be read.
-        if (Open("BoardDescribeLevel")) ASSERT_TRUE(BoardAnswers::AnswerTop());
+        if (Open("BoardDescribeLevel")) {
+            ASSERT_TRUE(BoardAnswers::AnswerTop());
+        }
         EXPECT_EQ(Joystick::Instance->gameObject().activeSelf(), !c.shown);
         Seconds(3.5f);
         EXPECT_EQ(Open("BoardHeroTalking"), c.shown);
