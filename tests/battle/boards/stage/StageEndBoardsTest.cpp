@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/boards/BoardDefeat.h"
+#include "battle/boards/BoardSummaryArena.h"
 #include "battle/boards/BoardVictory.h"
 #include "battle/boards/stage/StageBoardsFixture.h"
 #include "core/rewards/GemGift.h"
@@ -141,6 +142,21 @@ TEST_F(StageEndBoardsTest, TheAutomaticPlayerWaitsForTheBarThenGoesToTheMenu) {
         rt.Step(2);
         EXPECT_EQ(Scene(), "GameMenu");
     }
+}
+
+TEST_F(StageEndBoardsTest, TheArenaSummaryShowsTheRunAndLeadsToTheMenu) {
+    Play();
+    Arena_RankData_Room_PlayerData entry;
+    entry.time = engine::TimeSpan::FromSeconds(65);
+    entry.countKilled = 42;
+    entry.goldCollected = 300;
+    controller->OpenAndReturnBoard("BoardSummaryArena")->GetComponent<BoardSummaryArena>()->Setup(entry);
+    EXPECT_EQ(Shown("BoardSummaryArena/Panel/Time").rfind("Time: ", 0), 0u) << Shown("BoardSummaryArena/Panel/Time");
+    EXPECT_EQ(Shown("BoardSummaryArena/Panel/Kills"), "Enemies killed: 42");
+    EXPECT_EQ(Shown("BoardSummaryArena/Panel/Gold"), "Gold: 300");
+    ASSERT_TRUE(BoardAnswers::AnswerTop());
+    rt.Step(2);
+    EXPECT_EQ(Scene(), "GameMenu");
 }
 
 }  // namespace
