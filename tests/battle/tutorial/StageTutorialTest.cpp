@@ -9,6 +9,8 @@
 #include "battle/movement/Joystick.h"
 #include "battle/tutorial/GamePlayTutorial_Stage.h"
 #include "battle/tutorial/Hand.h"
+#include "content/play/TutorialPopups.h"
+#include "core/ui/Description.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/Camera.h"
@@ -67,6 +69,9 @@ protected:
             skill.AddComponent<engine::ui::Image>();
             loader = &skill.AddComponent<SkillLoader>();
             loader->condition = [] { return true; };
+            GameObject& popups = Rect("Popups", *canvasObj);
+            content::play::BuildTutorialPopups(popups);
+            popups.AddComponent<Popup_UIs>();
             content::play::BuildTutorial(*canvasObj);
             tutorial = canvasObj->GetComponentInChildren<GamePlayTutorial_Stage>(true);
             tutorial->buttonSkillHero = &skill;
@@ -196,7 +201,16 @@ TEST_F(StageTutorialTest, TheFirstOfferIsMagnetMagneticAndSawBladeWithTheHintOnT
     for (const auto& element : offer->elements) dealt.push_back(element->talentID);
     EXPECT_EQ(dealt, (std::vector<TalentID>{TalentID::magnet, TalentID::magnetic, TalentID::sawBlade}));
 
+    // The experience bar is explained first, and the hint waits until its bubble is closed.
     Seconds(1.5f);
+    ASSERT_TRUE(Popup_UIs::IsPopupOpening("DescriptionExp"));
+    EXPECT_NE(engine::ui::TextOf("Canvas/Popups/DescriptionExp").raw.find("diamonds"), std::string::npos);
+    EXPECT_FALSE(HandShown());
+    rt.input().InjectTouchDown(2, {540, 960});
+    rt.Step();
+    rt.input().InjectTouchUp(2, {540, 960});
+    ASSERT_FALSE(Popup_UIs::IsPopupOpening("DescriptionExp"));
+    Seconds(1.0f);
     ASSERT_TRUE(HandShown());
     const Vector3 select = offer->elements[1]->button->transform().position();
     EXPECT_NEAR(hand().transform().position().x, select.x, 1e-3f);
