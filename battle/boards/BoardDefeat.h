@@ -1,9 +1,15 @@
 #pragma once
-// The defeat board. For now only what the stage controller fills; showing it comes with the
-// end-of-stage boards.
+// The defeat board: the difficulty lost, the gold banked anyway, the experience filling up at
+// once, and the ways on: the menu or the same stage again.
+#include "battle/boards/StageExpBar.h"
 #include "core/state/GameEnums.h"
 #include "core/ui/IBoard.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/sequence/Coroutine.h"
+#include "engine/ui/Text.h"
+
+class ImageUI;
 
 class BoardDefeat : public engine::Behaviour, public IBoard {
 public:
@@ -17,7 +23,19 @@ public:
 
     Info DefeatInfo;
 
+    engine::Ref<ImageUI> levelIcon;
+    StageExpBar exp;
+    engine::Ref<engine::Text> goldEarnedText;
+
     void OnClose() override {}
     void OnBegin() override {}
-    virtual void Setup() {}
+    virtual void Setup();
+    void Continue();
+    void PlayAgain();
+
+    // The experience is still filling.
+    bool leveling() const { return leveling_->IsRunning(); }
+
+private:
+    engine::NotCopied<engine::Coroutine> leveling_;
 };
