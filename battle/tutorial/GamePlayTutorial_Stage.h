@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battle/boards/BoardSelectTalent.h"
+#include "battle/boards/TalentElement.h"
 #include "battle/stage/GamePlay_Controller.h"
 #include "battle/tutorial/Hand.h"
 #include "battle/tutorial/TalentOfferHooks.h"
