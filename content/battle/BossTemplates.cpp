@@ -223,10 +223,7 @@ GameObject& MakeBoss(const BossKind& k) {
 
 void RegisterBossTemplates() {
     LoadAssets();
-    for (const BossKind& k : kBosses) {
-        const BossKind* kind = &k;
-        engine::Templates::Register(k.name, [kind]() -> GameObject& { return MakeBoss(*kind); });
-    }
+    RegisterEach(kBosses, MakeBoss);
 }
 
 }  // namespace content
