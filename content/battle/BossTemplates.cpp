@@ -72,7 +72,7 @@ constexpr BossKind kBosses[] = {
     {"Boss12", 5376, 4, 1.05f, {Move::Gun, Move::Slam11}},
 };
 
-float ShotDamage(const BossKind& k) { return 60.0f * (1.0f + 0.5f * static_cast<float>(k.tier - 1)); }
+float ShotDamage(const BossKind& k) { return 45.0f * (1.0f + 0.6f * static_cast<float>(k.tier - 1)); }
 float SlamDamage(const BossKind& k) { return 2.5f * ShotDamage(k); }
 float ContactDamage(const BossKind& k) { return 40.0f * (1.0f + 0.3f * static_cast<float>(k.tier - 1)); }
 
