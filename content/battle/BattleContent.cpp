@@ -3,6 +3,7 @@
 #include "content/battle/BossTemplates.h"
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemyTemplates.h"
+#include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
@@ -13,6 +14,7 @@ namespace content {
 void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
+    RegisterFidenTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();

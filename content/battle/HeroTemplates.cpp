@@ -1,7 +1,10 @@
 #include "content/battle/HeroTemplates.h"
 
+#include <cctype>
+#include <optional>
 #include <string>
 
+#include "arsenal/talents/Magnet.h"
 #include "battle/allies/HeroAutoReborner.h"
 #include "battle/allies/HeroAuto_Destroyed.h"
 #include "battle/allies/Hero_Auto.h"
@@ -21,11 +24,19 @@
 #include "battle/hero/Hero_TalentHealCatcher.h"
 #include "battle/hero/Hero_TeamAbility.h"
 #include "battle/hero/Knot_Head.h"
+#include "content/battle/FidenTemplates.h"
+#include "engine/animation/AnimationAssets.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Sprites.h"
 
 namespace content {
 
@@ -35,6 +46,8 @@ using engine::GameObject;
 
 constexpr const char* kHeroes[] = {"Andor", "Farious", "Fiden", "Grove", "Hadad",
                                    "Kanika", "Raphen", "Sawber", "VoBeo", "Woodie"};
+// The heroes' figures and their animations.
+constexpr const char* kLooks = "battle/heroes.json";
 
 GameObject& Child(const char* name, GameObject& parent, bool active = true) {
     return GameObject::Create(name, {.parent = &parent.transform(), .layer = parent.layer(), .active = active});
@@ -48,11 +61,41 @@ void AddFighter(GameObject& o) {
     o.AddComponent<Base_Shield>({.shieldObj = &Child("Shield", o, false)});
 }
 
-GameObject& MakeHero(const std::string& name) {
+void LoadLooks() {
+    // The animation registry keeps its names for the whole run; the sprite library may be reset.
+    static bool skeletons = false;
+    if (skeletons && engine::Sprites::Find("hero_fiden")) return;
+    std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks);
+    if (!text) {
+        engine::LogError("{} is missing; the heroes are drawn as grey boxes", kLooks);
+        return;
+    }
+    if (!engine::Sprites::Find("hero_fiden")) engine::Sprites::LoadLibrary(*text, kLooks);
+    if (!skeletons) engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kLooks));
+    skeletons = true;
+}
+
+// The figure the skeleton stands in for, facing left or right with the body.
+GameObject& Body(const std::string& hero, GameObject& o) {
+    GameObject& body = Child("Body", o);
+    body.AddComponent<engine::SkeletonAnimator>({.skeletonData = "hero_" + hero, .animationName = "idle"});
+    body.AddComponent<engine::SkeletonRenderer>({.sortingLayer = "Characters", .showAnimationName = false});
+    return body;
+}
+
+// The pickup collector: a circle of its own that only pickups meet.
+void AddMagnet(GameObject& o) {
+    GameObject& magnet = GameObject::Create("Magnet", {.parent = &o.transform(),
+                                                       .layer = engine::LayerMask::NameToLayer("Magnet")});
+    magnet.AddComponent<engine::CircleCollider2D>({.radius = Magnet::kBaseRange, .isTrigger = true});
+    magnet.AddComponent<Magnet>();
+}
+
+GameObject& MakeHero(const std::string& name, const std::string& hero) {
     GameObject& o = GameObject::Create(name, {.layer = engine::LayerMask::NameToLayer("Hero")});
     AddFighter(o);
     GameObject& tank = Child("Tank", o);
-    GameObject& body = Child("Body", o);
+    GameObject& body = Body(hero, o);
     o.AddComponent<Hero_Immune>({.shieldObj = &Child("Immunity", o, false)});
     o.AddComponent<Hero_TeamAbility>({.highlightObj = &Child("TeamHighlight", o, false)});
     o.AddComponent<Hero_Hitted>();
@@ -68,14 +111,18 @@ GameObject& MakeHero(const std::string& name) {
     o.AddComponent<CharacterAnimState>({.stateIdle = "idle", .stateRun = "run"});
     o.AddComponent<Hero_TakeDamage>();
     o.AddComponent<ObjectInit>();
+    AddMagnet(o);
+    if (hero == "fiden") AddFidenArsenal(o, tank);
     return o;
 }
 
-GameObject& MakeCompanion(const std::string& name) {
+GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     GameObject& o = GameObject::Create(name, {.layer = engine::LayerMask::NameToLayer("Hero")});
     AddFighter(o);
     o.AddComponent<Base_TakeDamage>();
-    o.AddComponent<Hero_Auto>({.body = &Child("Tank", o), .bodyHero = &Child("Body", o)});
+    GameObject& tank = Child("Tank", o);
+    o.AddComponent<Hero_Auto>({.body = &tank, .bodyHero = &Body(hero, o)});
+    if (hero == "fiden") AddFidenBreath(tank);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;
@@ -84,6 +131,7 @@ GameObject& MakeCompanion(const std::string& name) {
 }  // namespace
 
 void RegisterHeroTemplates() {
+    LoadLooks();
     engine::Templates::Register("HeroAutoReborner", []() -> GameObject& {
         GameObject& o = GameObject::Create("HeroAutoReborner");
         o.AddComponent<HeroAutoReborner>();
@@ -92,8 +140,11 @@ void RegisterHeroTemplates() {
     for (const char* hero : kHeroes) {
         const std::string own = std::string("Hero_") + hero;
         const std::string companion = std::string("HeroAuto_") + hero;
-        engine::Templates::Register(own, [own]() -> GameObject& { return MakeHero(own); });
-        engine::Templates::Register(companion, [companion]() -> GameObject& { return MakeCompanion(companion); });
+        std::string look = hero;
+        for (char& c : look) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        engine::Templates::Register(own, [own, look]() -> GameObject& { return MakeHero(own, look); });
+        engine::Templates::Register(companion,
+                                    [companion, look]() -> GameObject& { return MakeCompanion(companion, look); });
     }
 }
 
