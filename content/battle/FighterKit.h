@@ -11,8 +11,8 @@
 
 namespace content::fighters {
 
-// Reads the drawings and skeletons once per process; a missing file is reported and the
-// templates then draw as labelled boxes.
+// Reads the drawings (again, after the sprite library was reset) and the skeletons (once per
+// process); a missing file is reported and the templates then draw as labelled boxes.
 void LoadAssets();
 
 int Layer(const char* name);
