@@ -7,6 +7,7 @@
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
+#include "content/battle/StageTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void RegisterBattleContent() {
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();
+    RegisterStageTemplates();
 }
 
 }  // namespace content
