@@ -5,6 +5,7 @@
 
 #include "battle/hero/Hero_Data.h"
 #include "battle/movement/Joystick.h"
+#include "battle/waves/Map.h"
 #include "core/audio/AudioManager.h"
 #include "core/device/PhaseInput.h"
 #include "core/state/GameDatas.h"
@@ -62,6 +63,7 @@ void Hero_Motor::Slow(float time, float speedNew) {
 }
 
 void Hero_Motor::Start() {
+    if (Map::Instance) bounds = Map::Instance->bounds();
     speedBase_ = speed;
     if (const auto* data = GetComponent<Hero_Data>(); data && data->database) voices = data->database->voices;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/camera/CameraVibrate.h"
 #include "battle/damage/Damager.h"
 #include "battle/damage/IDamageable.h"
 #include "battle/damage/ObjectInit.h"
@@ -16,7 +17,7 @@ void Hero_Reborn::Reborn() {
         rebornForceObj->SetActive(false);
         rebornForceObj->SetActive(true);
     }
-    if (vibrateCamera) vibrateCamera(1.0f);
+    CameraVibrate::Vibrate(1.0f);
 
     const engine::Vector3 p = transform().position();
     const engine::Vector2 centre{p.x, p.y};

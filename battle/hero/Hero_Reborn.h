@@ -1,7 +1,6 @@
 #pragma once
 // A revival clears the ground around the hero, so it does not fall again on the spot.
 #include <cstdint>
-#include <functional>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -21,9 +20,6 @@ public:
     static constexpr float kRange = 10.0f;
     static constexpr float kDamage = 5000.0f;
     static constexpr float kForce = 5000.0f;
-
-    // The play camera's shake, bound by the camera when it starts; unbound, nothing shakes.
-    static inline std::function<void(float strength)> vibrateCamera;
 
     engine::Ref<engine::GameObject> rebornForceObj;
     std::uint32_t layerTarget = 0;

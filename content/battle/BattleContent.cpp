@@ -1,7 +1,12 @@
 #include "content/battle/BattleContent.h"
 
+#include "content/battle/BossTemplates.h"
+#include "content/battle/EffectTemplates.h"
+#include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
+#include "content/battle/PickupTemplates.h"
+#include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
 #include "engine/assets/Templates.h"
 
@@ -11,6 +16,11 @@ void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
     RegisterFidenTemplates();
+    RegisterEffectTemplates();
+    RegisterPickupTemplates();
+    RegisterProjectileTemplates();
+    RegisterEnemyTemplates();
+    RegisterBossTemplates();
     RegisterStageTemplates();
 }
 

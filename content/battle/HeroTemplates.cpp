@@ -55,7 +55,8 @@ GameObject& Child(const char* name, GameObject& parent, bool active = true) {
 
 // What the player's hero and a companion share: a body that takes hits and its health.
 void AddFighter(GameObject& o) {
-    o.AddComponent<engine::Rigidbody2D>();
+    // Drag stops a shot's push from sending the hero gliding; an off-centre bump must not spin it.
+    o.AddComponent<engine::Rigidbody2D>({.linearDrag = 10.0f, .gravityScale = 0.0f, .freezeRotation = true});
     o.AddComponent<engine::CircleCollider2D>({.radius = 0.3f});
     o.AddComponent<Hero_Data>();
     o.AddComponent<Base_Shield>({.shieldObj = &Child("Shield", o, false)});

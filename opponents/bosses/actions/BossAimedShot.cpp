@@ -32,13 +32,17 @@ float BossAimedShot::Action() {
 
 engine::Routine BossAimedShot::IEAction() {
     action = true;
-    if (engine::SkeletonAnimator* skeleton = skeletonAnimation.Get()) {
-        engine::AnimationState& state = skeleton->state();
-        const float duration = state.SetAnimation(frame_.track, stateAttack, false).duration();
-        state.AddEmptyAnimation(frame_.track, frame_.mix, duration);
-        co_await engine::WaitForSeconds(duration);
-    }
+    if (skeletonAnimation) co_await engine::WaitForSeconds(PlayAttack());
     action = false;
+}
+
+float BossAimedShot::PlayAttack() {
+    engine::SkeletonAnimator* skeleton = skeletonAnimation.Get();
+    if (!skeleton) return 0.0f;
+    engine::AnimationState& state = skeleton->state();
+    const float duration = state.SetAnimation(frame_.track, stateAttack, false).duration();
+    state.AddEmptyAnimation(frame_.track, frame_.mix, duration);
+    return duration;
 }
 
 void BossAimedShot::AnimationState_Event(engine::TrackEntry& entry, const engine::SkeletonEventData&) {
@@ -58,6 +62,6 @@ void BossAimedShot::PlaySound() { AudioManager::PlaySoundStatic(frame_.sound); }
 
 void BossAimedShot::Update() {
     engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
-    if (!action || !body || !hero) return;
+    if (!Turning() || !body || !hero) return;
     BossAim::TurnToward(*body, transform().position(), hero->transform().position(), engine::Time::deltaTime() * 3.0f, 0.1f);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The frame of the numbered aimed moves: the attack animation plays, the body turns toward the
 // hero while it runs, and every event keyed into it fires one shot, so the animation decides how
-// many shots a play fires. Each member says how it plays, sounds and shoots.
+// many shots a play fires. Each member says how it plays, sounds and shoots; a member that plays
+// without a sequence of its own (the second boss's) replaces Action and what keeps it turning.
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,11 @@ public:
 protected:
     explicit BossAimedShot(Frame frame) : frame_(frame) {}
     virtual void Fire() = 0;
+    // While true the body turns toward the hero.
+    virtual bool Turning() const { return action; }
+    // Plays the attack once on the member's track, falling back to the base animation after it;
+    // its length, 0 without a skeleton.
+    float PlayAttack();
     engine::Transform& Muzzle(engine::Ref<engine::Transform>& muzzle) { return muzzle ? *muzzle : transform(); }
     // The hero's position, or the boss's own when there is no hero.
     engine::Vector3 HeroPosition();

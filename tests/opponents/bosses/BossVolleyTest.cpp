@@ -128,6 +128,12 @@ public:
         return move;
     }
     static PointerMovement& Mover(const Taken& t) { return *t.object->GetComponent<PointerMovement>(); }
+    // The hero at rest at `at`: a push of an earlier case would carry it on into a shot lying at
+    // the end of its flight, which then hits it a second time.
+    void PlaceHero(Vector3 at) {
+        hero->transform().SetPosition(at);
+        hero->GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    }
     GameObject& Wall(Vector3 at) {
         GameObject& wall = GameObject::Create("Wall", {.layer = LayerMask::NameToLayer("Wall")});
         wall.transform().SetPosition(at);
@@ -309,7 +315,7 @@ TEST_F(BossVolleyTest, TheSecondBossBulletPassesThroughItsTargetsAndIsTakenAwayA
     for (bool wall : {true, false}) {
         SCOPED_TRACE(wall);
         hurt->hits.clear();
-        hero->transform().SetPosition({3, 0, 0});
+        PlaceHero({3, 0, 0});
         // Behind the wall: a bullet already taken away hurts nothing more.
         GameObject& behind = GameObject::Create("Behind", {.layer = LayerMask::NameToLayer("Hero")});
         behind.transform().SetPosition({12, 0, 0});
@@ -352,7 +358,7 @@ TEST_F(BossVolleyTest, TheShellBreaksWhereItStopsAndHatchesOnTheBreakEvent) {
         SCOPED_TRACE(std::string(c.shell) + (c.wall ? " wall" : ""));
         Recorder::taken.clear();
         hurt->hits.clear();
-        hero->transform().SetPosition({3, 0, 0});
+        PlaceHero({3, 0, 0});
         GameObject* blocker = c.wall ? &Wall({8, 0, 0}) : nullptr;
         GameObject* shot = PoolingManager::GetObjectPooled(Templates::Get(c.shell), Vector3(0, 0, 0));
         ASSERT_NE(shot, nullptr);
@@ -364,8 +370,7 @@ TEST_F(BossVolleyTest, TheShellBreaksWhereItStopsAndHatchesOnTheBreakEvent) {
         shell.Fire({1, 0, 0});
         Recorder::taken.clear();
         rt.Step(180);
-        ASSERT_FALSE(hurt->hits.empty());
-        for (float hit : hurt->hits) EXPECT_FLOAT_EQ(hit, 5.0f);
+        EXPECT_EQ(hurt->hits, std::vector<float>{5.0f});
         if (c.hatches) {
             EXPECT_FALSE(shot->activeSelf());
             ASSERT_EQ(Recorder::taken.size(), 2u);

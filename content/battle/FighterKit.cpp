@@ -1,0 +1,68 @@
+#include "content/battle/FighterKit.h"
+
+#include <optional>
+
+#include "engine/animation/AnimationAssets.h"
+#include "engine/animation/SkeletonAnimator.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+
+namespace content::fighters {
+
+namespace {
+constexpr const char* kSprites = "battle/fighters_sprites.json";
+constexpr const char* kAnimation = "battle/fighters_animation.json";
+}  // namespace
+
+void LoadAssets() {
+    // The animation registry keeps its names for the whole run; the sprite library may be reset.
+    static bool skeletons = false;
+    if (!engine::Sprites::Find("enemy1")) {
+        if (std::optional<std::string> text = engine::Resources::ReadContentFile(kSprites)) {
+            engine::Sprites::LoadLibrary(*text, kSprites);
+        } else {
+            engine::LogError("content: {} is missing; enemies and bosses draw as labelled boxes", kSprites);
+        }
+    }
+    if (skeletons) return;
+    skeletons = true;
+    if (std::optional<std::string> text = engine::Resources::ReadContentFile(kAnimation)) {
+        engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kAnimation));
+    } else {
+        engine::LogError("content: {} is missing; enemies and bosses play no animations", kAnimation);
+    }
+}
+
+int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+
+std::uint32_t HeroMask() { return engine::LayerMask::GetMask("Hero"); }
+
+std::uint32_t FoeMask() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
+
+engine::GameObject& Child(const char* name, engine::GameObject& parent, bool active) {
+    return engine::GameObject::Create(name, {.parent = &parent.transform(), .layer = parent.layer(), .active = active});
+}
+
+engine::GameObject& Skin(engine::GameObject& parent, const std::string& skeleton, const char* animation,
+                         const char* sortingLayer) {
+    LoadAssets();
+    engine::GameObject& skin = Child("Skin", parent);
+    skin.AddComponent<engine::SkeletonAnimator>({.skeletonData = skeleton, .animationName = animation});
+    // A crowd of names under the figures would bury the field.
+    skin.AddComponent<engine::SkeletonRenderer>({.sortingLayer = sortingLayer, .showAnimationName = false});
+    return skin;
+}
+
+engine::GameObject& Sprite(engine::GameObject& parent, const char* sprite, const char* sortingLayer, float scale) {
+    LoadAssets();
+    engine::GameObject& look = Child("Look", parent);
+    look.AddComponent<engine::SpriteRenderer>({.sprite = sprite, .sortingLayer = sortingLayer});
+    if (scale != 1.0f) look.transform().SetLocalScale({scale, scale, scale});
+    return look;
+}
+
+}  // namespace content::fighters
