@@ -9,7 +9,9 @@
 #include "battle/movement/Joystick.h"
 #include "battle/tutorial/GamePlayTutorial_Stage.h"
 #include "battle/tutorial/Hand.h"
+#include "content/play/PlayBoards.h"
 #include "content/play/TutorialPopups.h"
+#include "battle/boards/TalentElement.h"
 #include "core/ui/Description.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/object/RectTransform.h"
@@ -229,6 +231,41 @@ TEST_F(StageTutorialTest, TheFirstOfferIsMagnetMagneticAndSawBladeWithTheHintOnT
     offer->buttonContinue->SetActive(false);
     rt.Step();
     EXPECT_FALSE(HandShown());
+}
+
+TEST_F(StageTutorialTest, TheRealOfferIsDealtTheFirstTalentsAndTheHintWaitsForThePick) {
+    moreBoards = [](GameObject& boards) { content::play::BuildTalentBoards(boards); };
+    GameSetup::stageSelected = 2;
+    Play();
+    tutorial->StartCoroutine(GamePlayTutorial_Stage::IEFirstTalent<>(tutorial));
+    GameObject* opened = controller->OpenAndReturnBoard("BoardSelectTalent");
+    ASSERT_NE(opened, nullptr);
+    auto* offer = opened->GetComponent<BoardSelectTalent>();
+    ASSERT_NE(offer, nullptr);
+    rt.Step();
+    std::vector<TalentID> dealt;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(offer->GetElement(i), nullptr);
+        dealt.push_back(offer->GetElement(i)->talentID);
+    }
+    EXPECT_EQ(dealt, (std::vector<TalentID>{TalentID::magnet, TalentID::magnetic, TalentID::sawBlade}));
+
+    Seconds(1.5f);
+    if (Popup_UIs::IsPopupOpening("DescriptionExp")) {
+        rt.input().InjectTouchDown(2, {540, 960});
+        rt.Step();
+        rt.input().InjectTouchUp(2, {540, 960});
+    }
+    Seconds(1.0f);
+    ASSERT_TRUE(HandShown());
+    const Vector3 select = offer->GetElement(1)->ButtonSelect()->transform().position();
+    EXPECT_NEAR(hand().transform().position().x, select.x, 1e-3f);
+    EXPECT_NEAR(hand().transform().position().y, select.y, 1e-3f);
+
+    offer->GetElement(1)->Select();
+    rt.Step();
+    ASSERT_TRUE(offer->hasSelected());
+    EXPECT_EQ(offer->itemsSelected.front()->talentID, TalentID::magnetic);
 }
 
 }  // namespace
