@@ -12,7 +12,12 @@ public:
     };
     void Apply(const Def& def) { size = def.size; }
 
+    // Each side carries a sprite renderer and a straight edge collider along its local up axis.
     engine::Ref<engine::GameObject> top, left, bot, right;
     engine::Ref<engine::GameObject> topLeft, topRight, botRight, botLeft;
     engine::Vector2 size{};
+
+    // Lays the sides and corners out for `size`: a side's line runs its whole length, and its
+    // sprite is as long with a width of 1.28.
+    void Generate();
 };

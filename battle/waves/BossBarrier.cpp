@@ -1,8 +1,7 @@
 #include "battle/waves/BossBarrier.h"
 
-#include <algorithm>
-
 #include "battle/waves/BarrierSettings.h"
+#include "battle/waves/InsideBounds.h"
 #include "battle/waves/Map.h"
 #include "engine/object/Transform.h"
 
@@ -20,12 +19,7 @@ void BossBarrier::Start() {
     if (settings) extents = engine::Vector3{settings->size.x * 0.5f, settings->size.y * 0.5f, 0.0f};
 }
 
-engine::Vector3 BossBarrier::GetPosInBound(const engine::Vector3& pos) const {
-    // A fence larger than the map keeps to the map's centre instead of clamping into an empty
-    // range.
-    auto clamp = [](float v, float centre, float room) { return room <= 0.0f ? centre : std::clamp(v, centre - room, centre + room); };
-    return {clamp(pos.x, bounds.center.x, bounds.extents.x - extents.x), clamp(pos.y, bounds.center.y, bounds.extents.y - extents.y), pos.z};
-}
+engine::Vector3 BossBarrier::GetPosInBound(const engine::Vector3& pos) const { return InsideBounds(pos, bounds, extents); }
 
 void BossBarrier::ActiveBarrier(bool on, engine::Vector3& pos) {
     pos = GetPosInBound(pos);

@@ -1,12 +1,13 @@
 #include "content/battle/BattleContent.h"
 
-#include "content/battle/FidenTemplates.h"
 #include "content/battle/BossTemplates.h"
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemyTemplates.h"
+#include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
+#include "content/battle/StageTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void RegisterBattleContent() {
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();
+    RegisterStageTemplates();
 }
 
 }  // namespace content

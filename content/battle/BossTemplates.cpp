@@ -48,7 +48,8 @@ enum class Move { Gun, Boss2Shot, Boss3Shell, Boss3Lick, Boss4Burst, Boss5Twin, 
 // Designer values. `healthy` is before the enemy rule and the boss's own wave factor, so a boss
 // set up in a later wave gets far more of it; each value is chosen so that the bosses of one stage
 // grow by half from wave to wave, and the stage a boss first appears on (`tier`) raises its
-// health and its hits. Shots and slams hit for these amounts before the hero's own reductions.
+// health and its hits; the first stage's two go easier, so a new player's first hero can beat
+// them. Shots and slams hit for these amounts before the hero's own reductions.
 struct BossKind {
     const char* name;
     float healthy;
@@ -58,8 +59,8 @@ struct BossKind {
 };
 
 constexpr BossKind kBosses[] = {
-    {"Boss1", 14286, 1, 0.85f, {Move::Gun, Move::Slam11}},
-    {"Boss2", 3947, 1, 0.85f, {Move::Boss2Shot, Move::Gun}},
+    {"Boss1", 10714, 1, 0.85f, {Move::Gun, Move::Slam11}},
+    {"Boss2", 2961, 1, 0.85f, {Move::Boss2Shot, Move::Gun}},
     {"Boss3", 6452, 5, 0.95f, {Move::Boss3Shell, Move::Boss3Lick}},
     {"Boss4", 21429, 2, 0.9f, {Move::Boss4Burst, Move::Gun}},
     {"Boss5", 5921, 2, 0.9f, {Move::Boss5Twin, Move::Gun}},
@@ -72,7 +73,7 @@ constexpr BossKind kBosses[] = {
     {"Boss12", 5376, 4, 1.05f, {Move::Gun, Move::Slam11}},
 };
 
-float ShotDamage(const BossKind& k) { return 60.0f * (1.0f + 0.5f * static_cast<float>(k.tier - 1)); }
+float ShotDamage(const BossKind& k) { return 30.0f * (1.0f + 0.8f * static_cast<float>(k.tier - 1)); }
 float SlamDamage(const BossKind& k) { return 2.5f * ShotDamage(k); }
 float ContactDamage(const BossKind& k) { return 40.0f * (1.0f + 0.3f * static_cast<float>(k.tier - 1)); }
 
@@ -223,10 +224,7 @@ GameObject& MakeBoss(const BossKind& k) {
 
 void RegisterBossTemplates() {
     LoadAssets();
-    for (const BossKind& k : kBosses) {
-        const BossKind* kind = &k;
-        engine::Templates::Register(k.name, [kind]() -> GameObject& { return MakeBoss(*kind); });
-    }
+    RegisterEach(kBosses, MakeBoss);
 }
 
 }  // namespace content

@@ -57,10 +57,7 @@ GameObject& MakeBurst(const Burst& b) {
 
 void RegisterEffectTemplates() {
     fighters::LoadAssets();
-    for (const Burst& b : kBursts) {
-        const Burst* burst = &b;
-        engine::Templates::Register(b.name, [burst]() -> GameObject& { return MakeBurst(*burst); });
-    }
+    fighters::RegisterEach(kBursts, MakeBurst);
 }
 
 std::vector<engine::TemplateRef> PooledEffectSources() {

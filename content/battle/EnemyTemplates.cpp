@@ -47,6 +47,8 @@ struct EnemyKind {
     bool isRush;
     // Weights of the small, large and rare gem.
     int gems[3];
+    // Falls like a mini boss, with an explosion sized to its body.
+    bool miniBoss = false;
 };
 
 constexpr EnemyKind kEnemies[] = {
@@ -61,6 +63,9 @@ constexpr EnemyKind kEnemies[] = {
     {"Enemy9", "enemy9", 560, 5.4f, 40, 0.42f, false, {50, 42, 8}},
     {"Enemy10", "enemy10", 700, 5.6f, 46, 0.46f, true, {45, 45, 10}},
 };
+
+// Slow and hard to bring down, and worth it: its gems are the large ones.
+constexpr EnemyKind kSpecial[] = {{"EnemySpecial", "enemy_special", 2500, 2.5f, 30, 0.6f, false, {0, 40, 60}, true}};
 
 // The line runners cross at a steady pace and are not chased after: a missed one is gone.
 struct RunnerKind {
@@ -120,7 +125,11 @@ GameObject& MakeChaser(const EnemyKind& k) {
     o.AddComponent<Enemy_Motor>({.speed = k.speed, .isRush = k.isRush, .body = &b.heading->transform(), .bodyEnemy = &b.skin->transform()});
     o.AddComponent<Enemy_FollowUpPlayer_Controller>();
     AddFight(o, k.damage);
-    AddDrops(o.AddComponent<Enemy_Destroyed>(), k.gems, "EnemyExplosion");
+    if (k.miniBoss) {
+        AddDrops(o.AddComponent<MiniBoss_Destroyed>(), k.gems, "BossExplosion");
+    } else {
+        AddDrops(o.AddComponent<Enemy_Destroyed>(), k.gems, "EnemyExplosion");
+    }
     o.AddComponent<Enemy_Manager>();
     o.AddComponent<Enemy_AroundScreen>();
     o.AddComponent<EnemyAnimate>({.stateRun = "run", .stateIdle = "idle"});
@@ -140,35 +149,13 @@ GameObject& MakeRunner(const RunnerKind& k) {
     return o;
 }
 
-// Slow and hard to bring down, and worth it: its gems are the large ones.
-GameObject& MakeSpecial() {
-    Body b = MakeBody("EnemySpecial", "enemy_special", 2500, 0.6f, 6.0f);
-    GameObject& o = *b.root;
-    o.AddComponent<CharacterPointerMovement>({.speed = 1.0f, .distanceStop = 0.05f});
-    o.AddComponent<Enemy_Motor>({.speed = 2.5f, .body = &b.heading->transform(), .bodyEnemy = &b.skin->transform()});
-    o.AddComponent<Enemy_FollowUpPlayer_Controller>();
-    AddFight(o, 30);
-    AddDrops(o.AddComponent<MiniBoss_Destroyed>(), {0, 40, 60}, "BossExplosion");
-    o.AddComponent<Enemy_Manager>();
-    o.AddComponent<Enemy_AroundScreen>();
-    o.AddComponent<EnemyAnimate>({.stateRun = "run", .stateIdle = "idle"});
-    o.AddComponent<ObjectInit>();
-    return o;
-}
-
 }  // namespace
 
 void RegisterEnemyTemplates() {
     LoadAssets();
-    for (const EnemyKind& k : kEnemies) {
-        const EnemyKind* kind = &k;
-        engine::Templates::Register(k.name, [kind]() -> GameObject& { return MakeChaser(*kind); });
-    }
-    for (const RunnerKind& k : kRunners) {
-        const RunnerKind* kind = &k;
-        engine::Templates::Register(k.name, [kind]() -> GameObject& { return MakeRunner(*kind); });
-    }
-    engine::Templates::Register("EnemySpecial", []() -> GameObject& { return MakeSpecial(); });
+    RegisterEach(kEnemies, MakeChaser);
+    RegisterEach(kSpecial, MakeChaser);
+    RegisterEach(kRunners, MakeRunner);
 }
 
 }  // namespace content

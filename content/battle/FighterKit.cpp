@@ -19,15 +19,17 @@ constexpr const char* kAnimation = "battle/fighters_animation.json";
 }  // namespace
 
 void LoadAssets() {
-    // The registries keep their names for the whole run.
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    if (std::optional<std::string> text = engine::Resources::ReadContentFile(kSprites)) {
-        engine::Sprites::LoadLibrary(*text, kSprites);
-    } else {
-        engine::LogError("content: {} is missing; enemies and bosses draw as labelled boxes", kSprites);
+    // The animation registry keeps its names for the whole run; the sprite library may be reset.
+    static bool skeletons = false;
+    if (!engine::Sprites::Find("enemy1")) {
+        if (std::optional<std::string> text = engine::Resources::ReadContentFile(kSprites)) {
+            engine::Sprites::LoadLibrary(*text, kSprites);
+        } else {
+            engine::LogError("content: {} is missing; enemies and bosses draw as labelled boxes", kSprites);
+        }
     }
+    if (skeletons) return;
+    skeletons = true;
     if (std::optional<std::string> text = engine::Resources::ReadContentFile(kAnimation)) {
         engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kAnimation));
     } else {
@@ -47,6 +49,7 @@ engine::GameObject& Child(const char* name, engine::GameObject& parent, bool act
 
 engine::GameObject& Skin(engine::GameObject& parent, const std::string& skeleton, const char* animation,
                          const char* sortingLayer) {
+    LoadAssets();
     engine::GameObject& skin = Child("Skin", parent);
     skin.AddComponent<engine::SkeletonAnimator>({.skeletonData = skeleton, .animationName = animation});
     // A crowd of names under the figures would bury the field.
@@ -55,6 +58,7 @@ engine::GameObject& Skin(engine::GameObject& parent, const std::string& skeleton
 }
 
 engine::GameObject& Sprite(engine::GameObject& parent, const char* sprite, const char* sortingLayer, float scale) {
+    LoadAssets();
     engine::GameObject& look = Child("Look", parent);
     look.AddComponent<engine::SpriteRenderer>({.sprite = sprite, .sortingLayer = sortingLayer});
     if (scale != 1.0f) look.transform().SetLocalScale({scale, scale, scale});

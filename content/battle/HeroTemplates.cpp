@@ -55,24 +55,25 @@ GameObject& Child(const char* name, GameObject& parent, bool active = true) {
 
 // What the player's hero and a companion share: a body that takes hits and its health.
 void AddFighter(GameObject& o) {
-    o.AddComponent<engine::Rigidbody2D>();
+    // Drag stops a shot's push from sending the hero gliding; an off-centre bump must not spin it.
+    o.AddComponent<engine::Rigidbody2D>({.linearDrag = 10.0f, .gravityScale = 0.0f, .freezeRotation = true});
     o.AddComponent<engine::CircleCollider2D>({.radius = 0.3f});
     o.AddComponent<Hero_Data>();
     o.AddComponent<Base_Shield>({.shieldObj = &Child("Shield", o, false)});
 }
 
 void LoadLooks() {
-    // The sprite and animation registries keep their names for the whole run.
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
+    // The animation registry keeps its names for the whole run; the sprite library may be reset.
+    static bool skeletons = false;
+    if (skeletons && engine::Sprites::Find("hero_fiden")) return;
     std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks);
     if (!text) {
         engine::LogError("{} is missing; the heroes are drawn as grey boxes", kLooks);
         return;
     }
-    engine::Sprites::LoadLibrary(*text, kLooks);
-    engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kLooks));
+    if (!engine::Sprites::Find("hero_fiden")) engine::Sprites::LoadLibrary(*text, kLooks);
+    if (!skeletons) engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kLooks));
+    skeletons = true;
 }
 
 // The figure the skeleton stands in for, facing left or right with the body.

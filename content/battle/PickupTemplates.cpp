@@ -47,22 +47,21 @@ void RegisterPlain(const char* name, const char* sprite) {
     });
 }
 
+GameObject& MakeGem(const Gem& gem) {
+    ItemDiamond* item = nullptr;
+    GameObject& o = Pickup<ItemDiamond>(gem.name, gem.sprite, item);
+    // Kills count the gems on the field by the template's name, so the kind is that name.
+    item->type = gem.name;
+    item->exp = gem.exp;
+    item->rotateObjs.emplace_back(&o.transform().GetChild(0));
+    return o;
+}
+
 }  // namespace
 
 void RegisterPickupTemplates() {
     LoadAssets();
-    for (const Gem& g : kGems) {
-        const Gem* gem = &g;
-        engine::Templates::Register(g.name, [gem]() -> GameObject& {
-            ItemDiamond* item = nullptr;
-            GameObject& o = Pickup<ItemDiamond>(gem->name, gem->sprite, item);
-            // Kills count the gems on the field by the template's name, so the kind is that name.
-            item->type = gem->name;
-            item->exp = gem->exp;
-            item->rotateObjs.emplace_back(&o.transform().GetChild(0));
-            return o;
-        });
-    }
+    RegisterEach(kGems, MakeGem);
     engine::Templates::Register("ItemGold", []() -> GameObject& {
         ItemGold* item = nullptr;
         GameObject& o = Pickup<ItemGold>("ItemGold", "item_gold", item);

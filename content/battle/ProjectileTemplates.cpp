@@ -125,10 +125,10 @@ void RegisterProjectileTemplates() {
                                                 .maxParticles = 60,
                                                 .rateOverTime = 30.0f,
                                                 .shapeRadius = 0.5f,
-                                                .sortingLayer = "Background"});
+                                                .sortingLayer = "Default"});
         o.AddComponent<Burn>().layerTarget = HeroMask();
         // Drawn one unit across, so the object's scale of 2 x Range shows the area itself.
-        Sprite(o, "poison_pool", "Background");
+        Sprite(o, "poison_pool", "Default");
         return o;
     });
 }

@@ -1,20 +1,30 @@
 #include <string>
 
 #include "battle/autoplay/BoardAnswers.h"
+#include "battle/boards/BoardCharacterTalking.h"
 #include "battle/boards/BoardDefeat.h"
+#include "battle/boards/BoardDescribeLevel.h"
 #include "battle/boards/BoardReborn.h"
 #include "battle/boards/BoardSummaryArena.h"
 #include "battle/boards/BoardVictory.h"
 #include "battle/boards/HeroRebornItem.h"
+#include "battle/boards/InGameSettings.h"
+#include "battle/boards/TextRuner.h"
+#include "battle/tutorial/GamePlayTutorial_Stage.h"
+#include "battle/tutorial/Hand.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/play/PlayBoards.h"
 #include "content/play/StageWidgets.h"
+#include "core/helpers/UIActivateTutorial.h"
 #include "core/rewards/RewardsList.h"
 #include "core/state/GameDatas.h"
 #include "core/visual/ImageUI.h"
 #include "core/visual/ObjectRenderer.h"
+#include "engine/animation/SkeletonAnimator.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 using namespace engine;
 using namespace content::menu;
@@ -165,7 +175,7 @@ void Reborn(GameObject& boards) {
     reborn.heroStruct.source = Templates::Get("HeroRebornItem");
 
     Button& gems = MakeButton("ButtonReborn", *panel, {0.5f, 0.0f}, {-230, 330}, {400, 150}, "", colors::green, 50);
-    reborn.priceText = gems.gameObject().GetComponentInChildren<Text>();
+    reborn.priceText = gems.gameObject().GetComponentInChildren<Text>(true);
     gems.onClick.AddListener(reborn, [&reborn] { reborn.Reborn(); });
     Button& free = KeyedButton("ButtonFree", *panel, {0.5f, 0.0f}, {230, 330}, {400, 150}, "stage_reborn_free",
                                colors::blue, 50);
@@ -191,6 +201,67 @@ void Reborn(GameObject& boards) {
     });
 }
 
+// A character's line near the top of the screen. Only the line itself takes a tap to go on: the
+// rest of the screen stays free for the joystick, which the hero's first line asks the player to
+// use while play waits.
+void Talk(GameObject& boards, const char* name, const char* portrait) {
+    GameObject& board = Stretch(name, boards, 0, 0, 0, 0, false);
+    auto& talk = board.AddComponent<BoardCharacterTalking>();
+    GameObject& panel = Place("Panel", board, {0.5f, 1.0f}, {0, -420}, {1020, 380});
+    Paint(panel, colors::panelDark, "panel");
+    Button& next = panel.AddComponent<Button>();
+    next.onClick.AddListener(talk, [&talk] { talk.Continue(); });
+    GameObject& face = Place("Portrait", panel, {0.0f, 1.0f}, {130, 0}, {220, 220});
+    Paint(face, Color::white, portrait).raycastTarget = false;
+    GameObject& line = Stretch("Line", panel, 260, 70, 40, 40);
+    Text& label = Label(line, "", 42, TextAnchor::UpperLeft);
+    talk.textRuner = &board.AddComponent<TextRuner>({.label = &label});
+    GameObject& hint = Place("Hint", panel, {1.0f, 0.0f}, {-200, 40}, {360, 44});
+    KeyedCaption(hint, "stage_tap_to_continue", 28, TextAnchor::MiddleRight, colors::grey);
+    BoardAnswers::Register(name, [](GameObject& o) { return Press(o, "Panel"); });
+}
+
+void DescribeLevel(GameObject& boards) {
+    GameObject* panel = nullptr;
+    GameObject& board = BoardFrame(boards, "BoardDescribeLevel", {960, 900}, panel);
+    auto& describe = board.AddComponent<BoardDescribeLevel>();
+    Title(*panel, "stage_describe_title");
+    GameObject& text = Stretch("Describe", *panel, 60, 240, 60, 200);
+    describe.label = &Label(text, "", 44, TextAnchor::UpperLeft);
+    KeyedButton("ButtonClose", *panel, {0.5f, 0.0f}, {0, 130}, {420, 130}, "stage_ok", colors::green, 52)
+        .onClick.AddListener(describe, [&describe] { describe.Close(); });
+    BoardAnswers::Register("BoardDescribeLevel", [](GameObject& o) { return Press(o, "Panel/ButtonClose"); });
+}
+
+Toggle& SettingToggle(const char* name, GameObject& panel, float fromTop, const char* key, ToggleGroup* group) {
+    GameObject& row = Place(name, panel, {0.5f, 1.0f}, {0, -fromTop}, {760, 110});
+    Paint(row, colors::row, "menu_button");
+    Toggle& toggle = row.AddComponent<Toggle>();
+    GameObject& box = Place("Box", row, {1.0f, 0.5f}, {-70, 0}, {80, 80});
+    toggle.targetGraphic = &Paint(box, colors::panelDark, "menu_button");
+    GameObject& check = Stretch("Checkmark", box, 14, 14, 14, 14);
+    toggle.graphic = &Paint(check, colors::green, "menu_tick");
+    toggle.graphic->raycastTarget = false;
+    KeyedCaption(Stretch("Caption", row, 30, 0, 140, 0), key, 42, TextAnchor::MiddleLeft);
+    if (group) toggle.SetGroup(group);
+    return toggle;
+}
+
+void Settings(GameObject& boards) {
+    GameObject* panel = nullptr;
+    GameObject& board = BoardFrame(boards, "BoardInGameSettings", {900, 1000}, panel);
+    auto& settings = board.AddComponent<InGameSettings>();
+    Title(*panel, "stage_settings_title");
+    auto& side = panel->AddComponent<ToggleGroup>();
+    settings.left = &SettingToggle("ToggleLeft", *panel, 240, "stage_settings_left", &side);
+    settings.right = &SettingToggle("ToggleRight", *panel, 370, "stage_settings_right", &side);
+    settings.vibration = &SettingToggle("ToggleVibration", *panel, 520, "stage_settings_vibration", nullptr);
+    settings.voice = &SettingToggle("ToggleVoice", *panel, 650, "stage_settings_voice", nullptr);
+    KeyedButton("ButtonClose", *panel, {0.5f, 0.0f}, {0, 120}, {420, 130}, "stage_ok", colors::green, 52)
+        .onClick.AddListener(settings, [&settings] { settings.Close(); });
+    BoardAnswers::Register("BoardInGameSettings", [](GameObject& o) { return Press(o, "Panel/ButtonClose"); });
+}
+
 }  // namespace
 
 void BuildStageBoards(GameObject& boards) {
@@ -199,8 +270,29 @@ void BuildStageBoards(GameObject& boards) {
     Victory(boards);
     Defeat(boards);
     SummaryArena(boards);
+    Talk(boards, "BoardHeroTalking", "icon_hero_andor");
+    Talk(boards, "BoardBossTalking", "boss");
+    DescribeLevel(boards);
+    Settings(boards);
 }
 
-void BuildTutorial(GameObject&) {}
+void BuildTutorial(GameObject& canvas) {
+    RegisterStageAssets();
+    // The dimming sits above play's interface and under what a hint lifts; touches go through it
+    // to the lifted element.
+    GameObject& dim = Stretch("TutorialPanel", canvas, 0, 0, 0, 0, false);
+    Paint(dim, colors::shade, "square").raycastTarget = false;
+    UIActivateTutorial::SetLayer(dim, GamePlayTutorial_Stage::kLayerRaised - 1);
+
+    GameObject& handObj = Place("Hand", canvas, {0.5f, 0.5f}, {0, 0}, {90, 130}, false);
+    GameObject& figure = Place("Skeleton", handObj, {0.5f, 1.0f}, {20, -40}, {90, 130});
+    auto& skeleton = figure.AddComponent<UiSkeleton>({.skeletonData = "hand", .animationName = "", .loop = false});
+    auto& hand = handObj.AddComponent<Hand>({.stateDown = "down", .stateUp = "up", .panel = &dim});
+    hand.anim = &skeleton;
+    UIActivateTutorial::SetLayer(handObj, GamePlayTutorial_Stage::kLayerExpBar + 1);
+
+    GameObject::Create("GamePlayTutorial_Stage", {.parent = &canvas.transform(), .layer = kUiLayer})
+        .AddComponent<GamePlayTutorial_Stage>({.hand = &hand});
+}
 
 }  // namespace content::play

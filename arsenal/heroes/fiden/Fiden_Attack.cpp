@@ -55,7 +55,8 @@ void Fiden_Attack::Update() {
 }
 
 void Fiden_Attack::Attack() {
-    if (!target) return;
+    // Without its table the breath has no rhythm, and would otherwise burn every frame.
+    if (!target || !database) return;
     if (fire) {
         fire->SetActive(true);
         if (auto* particles = fire->GetComponent<engine::ParticleSystem>()) {
@@ -65,7 +66,7 @@ void Fiden_Attack::Attack() {
         }
     }
     StartCoroutine(IEFlame(this));
-    if (skeletonAnimation && database) {
+    if (skeletonAnimation) {
         PlayAttackAnimation(*skeletonAnimation, stateAttack, database->timeLoad, timeAttack());
     }
 }

@@ -1,0 +1,142 @@
+// The authored fighters in a play scene: each boss alternates its two moves, hurts a hero standing
+// near it, and once knocked down leaves the live list its wave waits on, dropping its items; an
+// enemy runs the hero down, hurts it on touch and falls leaving a gem; the pooled effects leave
+// play by themselves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/damage/Base_Data.h"
+#include "battle/damage/Base_Shield.h"
+#include "battle/damage/Base_TakeDamage.h"
+#include "battle/damage/Damager.h"
+#include "battle/damage/ObjectInit.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
+#include "battle/pickups/ItemDiamond.h"
+#include "battle/pickups/ItemMagnet.h"
+#include "battle/support/PlayFixture.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/EffectTemplates.h"
+#include "core/pools/PoolingManager.h"
+#include "engine/object/FindObjects.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "opponents/bosses/Boss_Controller.h"
+
+namespace {
+
+using engine::GameObject;
+
+class BossFightTest : public battletest::PlayFixture {
+protected:
+    BossFightTest() {
+        engine::Templates::Clear();
+        content::RegisterBattleContent();
+        extra = [this] {
+            engine::GameObject::Create("Pools").AddComponent<PoolingManager>({.sources = content::PooledEffectSources()});
+            auto& loader = GameObject::Create("GamePlay_LoadCharacter").AddComponent<GamePlay_LoadCharacter>();
+            // Held in place, so the pushes of the shots do not carry it out of reach.
+            hero = &GameObject::Create("Hero", {.layer = engine::LayerMask::NameToLayer("Hero")});
+            hero->AddComponent<engine::Rigidbody2D>({.bodyType = engine::RigidbodyType2D::Kinematic, .gravityScale = 0.0f});
+            hero->AddComponent<engine::CircleCollider2D>({.radius = 0.3f});
+            health = &hero->AddComponent<Base_Data>({.healthy = 1e6f});
+            hero->AddComponent<Base_Shield>();
+            hero->AddComponent<Base_TakeDamage>();
+            health->OnObjectInited();
+            loader.hero = hero;
+        };
+        Play();
+    }
+    ~BossFightTest() override { engine::Templates::Clear(); }
+
+    GameObject& Spawn(const std::string& name, engine::Vector3 at) {
+        GameObject* o = PoolingManager::GetObjectPooled(engine::Templates::Get(name), at);
+        EXPECT_NE(o, nullptr);
+        o->GetComponent<ObjectInit>()->InitObject();
+        return *o;
+    }
+    bool Live(GameObject& o) const {
+        for (const auto& ref : spawner->enemiesActivate) {
+            if (ref.Get() == &o) return true;
+        }
+        return false;
+    }
+    static void Kill(GameObject& o) {
+        Damager lethal{.damage = 1e9f};
+        o.GetComponent<Base_TakeDamage>()->TakeDamage(&lethal);
+    }
+
+    GameObject* hero = nullptr;
+    Base_Data* health = nullptr;
+};
+
+TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWave) {
+    for (int n = 1; n <= 12; ++n) {
+        const std::string name = "Boss" + std::to_string(n);
+        SCOPED_TRACE(name);
+        health->OnObjectInited();
+        GameObject& boss = Spawn(name, {0.0f, 6.0f, 0.0f});
+        auto& controller = *boss.GetComponent<Boss_Controller>();
+        EXPECT_TRUE(Live(boss));
+
+        std::vector<engine::Component*> picks;
+        for (int frame = 0; frame < 60 * 16; ++frame) {
+            rt.Step();
+            engine::Component* current = controller.actionCurrent.Get();
+            if (current && (picks.empty() || picks.back() != current)) picks.push_back(current);
+        }
+        // Each pick differs from the one before, and both moves take their turn.
+        ASSERT_GE(picks.size(), 3u);
+        EXPECT_EQ(picks[0], picks[2]);
+        EXPECT_LT(health->hp, health->maxHp);
+
+        Kill(boss);
+        rt.StepUntil([&] { return !boss.activeSelf(); }, 60 * 5);
+        EXPECT_FALSE(boss.activeSelf());
+        EXPECT_FALSE(Live(boss));
+        EXPECT_FALSE(engine::FindObjectsOfType<ItemMagnet>().empty());
+        for (ItemMagnet* item : engine::FindObjectsOfType<ItemMagnet>()) item->gameObject().SetActive(false);
+        // What the boss left behind (shots, hatchlings) goes with it.
+        for (const auto& ref : std::vector(spawner->enemiesActivate)) {
+            if (ObjectInit* hub = ref ? ref->GetComponent<ObjectInit>() : nullptr) hub->DestroyObject();
+        }
+    }
+}
+
+TEST_F(BossFightTest, AnEnemyRunsTheHeroDownHurtsItAndFallsLeavingAGem) {
+    for (const char* name : {"Enemy1", "Enemy10", "EnemySpecial"}) {
+        SCOPED_TRACE(name);
+        health->OnObjectInited();
+        GameObject& enemy = Spawn(name, {4.0f, 0.0f, 0.0f});
+        rt.StepUntil([&] { return health->hp < health->maxHp; }, 60 * 10);
+        EXPECT_LT(health->hp, health->maxHp);
+        EXPECT_LT(enemy.transform().position().x, 1.5f);
+        Kill(enemy);
+        rt.StepUntil([&] { return !enemy.activeSelf(); }, 60 * 2);
+        EXPECT_FALSE(Live(enemy));
+        // No gem lies on the field yet, so a kill always drops one.
+        const auto gems = engine::FindObjectsOfType<ItemDiamond>();
+        ASSERT_EQ(gems.size(), 1u);
+        gems[0]->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(BossFightTest, EveryPooledEffectSwitchesItselfOff) {
+    GameObject& target = GameObject::Create("Target");
+    for (const char* name : {"CritHit", "MissHit", "HitEffect", "EnemyExplosion", "BossExplosion", "BulletExplosion"}) {
+        SCOPED_TRACE(name);
+        GameObject* effect = PoolingManager::GetObjectPooled(engine::Templates::Get(name), &target.transform());
+        ASSERT_NE(effect, nullptr);
+        rt.Step();
+        EXPECT_TRUE(effect->activeSelf());
+        rt.Step(90);
+        EXPECT_FALSE(effect->activeSelf());
+    }
+    // The hit marks are fetched by name.
+    EXPECT_NE(PoolingManager::GetObjectPooled("CritHit", &target.transform()), nullptr);
+    EXPECT_NE(PoolingManager::GetObjectPooled("MissHit", &target.transform()), nullptr);
+}
+
+}  // namespace
