@@ -18,7 +18,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "opponents/bosses/Boss_Data.h"
 
 namespace {
 
@@ -117,14 +119,20 @@ void AutoPlayer::PressSkill(const engine::Vector3& heroPos) const {
     SkillLoader* skill = loader ? loader->heroSkillLoader.Get() : nullptr;
     if (!skill || skill->Quantity() <= 0 || !skill->gameObject().activeInHierarchy()) return;
     if (skill->condition && !skill->condition()) return;
+    // Play frozen with no board up is the game waiting for the skill (the first stage's hint).
+    const bool asked = engine::Time::timeScale() == 0.0f;
     GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get();
-    if (!spawner) return;
     int near = 0;
-    for (const auto& ref : spawner->enemiesActivate) {
-        const engine::GameObject* enemy = ref.Get();
-        if (Live(enemy) && (Flat(enemy->transform().position()) - Flat(heroPos)).magnitude() < kSkillRange) ++near;
+    bool boss = false;
+    if (spawner) {
+        for (const auto& ref : spawner->enemiesActivate) {
+            const engine::GameObject* enemy = ref.Get();
+            if (!Live(enemy) || (Flat(enemy->transform().position()) - Flat(heroPos)).magnitude() >= kSkillRange) continue;
+            ++near;
+            boss = boss || enemy->GetComponent<Boss_Data>() != nullptr;
+        }
     }
-    if (near < kSkillCrowd) return;
+    if (!asked && !boss && near < kSkillCrowd) return;
     if (auto* button = skill->GetComponent<engine::Button>()) button->Click();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The automatic player of a stage. It holds one finger on the screen the way a player's thumb
-// works the floating joystick, steering the hero away from the crowd and toward experience gems,
-// presses the hero's skill when a charge is ready and enemies are close, and answers the in-play
-// boards through BoardAnswers. It only reads the scene and pushes input, so a seeded headless run
-// stays repeatable and the game cannot tell it from a player.
+// works the floating joystick, steering the hero toward experience gems and into its weapons'
+// reach of the enemies but out of the crowd; it presses the hero's skill when a charge is ready
+// and a crowd or a boss is close (or the game waits for it), and answers the in-play boards
+// through BoardAnswers. It only reads the scene and pushes input, so a seeded headless run stays
+// repeatable and the game cannot tell it from a player.
 #include <string>
 
 #include "engine/input/InputQueue.h"

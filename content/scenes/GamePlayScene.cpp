@@ -22,10 +22,10 @@
 #include "battle/run/UISide.h"
 #include "battle/stage/GamePlayLogger.h"
 #include "battle/stage/GamePlay_Controller.h"
-#include "battle/waves/GamePlay_SpawnEnemies.h"
-#include "battle/waves/PoisonSpawner.h"
+#include "content/battle/StageTemplates.h"
 #include "content/play/Hud.h"
 #include "content/play/PlayBoards.h"
+#include "content/play/TutorialPopups.h"
 #include "content/scenes/SceneKit.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/ButtonSounds.h"
@@ -33,7 +33,6 @@
 #include "core/ui/Description.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenFlash.h"
 #include "engine/scene/Scene.h"
@@ -114,14 +113,6 @@ void Flash(GameObject& canvas) {
     GameObject& flash = Fill("LightScreen", canvas);
     flash.AddComponent<ScreenFlash>({.color = Color(1, 1, 1, 0), .sortingOrder = 10});
     flash.AddComponent<LightScreen>();
-}
-
-GameObject& Banner(GameObject& canvas, const char* name, const char* key, const Color& color, float hideAfter) {
-    GameObject& banner = Box(name, canvas, {0.5f, 0.5f}, {0, 260}, {1000, 220}, false);
-    Picture(banner, color, "ui_board");
-    kit::Localised(Fill("Text", banner, 20), key, 84).bold = true;
-    if (hideAfter > 0) banner.AddComponent<play::HudAutoHide>({.time = hideAfter});
-    return banner;
 }
 
 struct SkillButton {
@@ -243,7 +234,7 @@ void Hud(GameObject& canvas) {
     top.AddComponent<play::RebornCatcher>({.rebornText = reborn});
 }
 
-// The bubble the drone hint and the tutorial open.
+// The bubble the drone hint opens.
 void DescriptionPopup(GameObject& popups, const char* name) {
     GameObject& popup = Fill(name, popups, 0, false);
     GameObject& bubble = Box("Board", popup, {0.5f, 0.5f}, {0, 0}, {720, 300});
@@ -281,19 +272,15 @@ void BuildGamePlay(Scene& scene) {
     GameObject::Create("GamePlay_LoadCharacter").AddComponent<GamePlay_LoadCharacter>(buttons);
     GameObject::Create("GamePlay_LoadHeroesTeam").AddComponent<GamePlay_LoadHeroesTeam>();
 
-    GameObject& warning = Banner(canvas, "BossWarning", "play_boss_warning", kRed, 3.0f);
-    GameObject& clear = Banner(canvas, "StageClear", "play_stage_clear", kit::kGreen, 0.0f);
+    GameObject& warning = BuildBossWarning(canvas);
+    GameObject& clear = BuildStageClear(canvas);
     // The spawner starts before the clock reads its waves.
-    GameObject::Create("GamePlay_SpawnEnemies")
-        .AddComponent<GamePlay_SpawnEnemies>({.bossWarning = &warning,
-                                              .stageClearObj = &clear,
-                                              .specialEnemySource = NamedTemplate("EnemySpecial"),
-                                              .layerTargetClean = static_cast<int>(LayerMask::GetMask("Enemy", "BulletEnemy"))});
-
-    // The harder difficulties' pools burn ten times a second: a second in one costs a first
-    // hero about a twentieth of its health, more on later stages.
-    GameObject::Create("PoisonSpawner")
-        .AddComponent<PoisonSpawner>({.poisonSource = NamedTemplate("PoisonPool"), .damage = 5.0f, .timeLife = 5.0f, .range = 1.2f});
+    BuildSpawnEnemies(nullptr, warning, clear);
+    BuildBossBarrier();
+    BuildWarningManager();
+    BuildEnemySpawner();
+    BuildDiamondSpawner();
+    BuildPoisonSpawner();
 
     // The HUD starts before the run state, so the first level it is told of is the run's first.
     Hud(canvas);
@@ -319,7 +306,7 @@ void BuildGamePlay(Scene& scene) {
     play::BuildTalentBoards(boards);
     play::BuildStageBoards(boards);
     DescriptionPopup(*shell.popups, "Description");
-    DescriptionPopup(*shell.popups, "DescriptionExp");
+    play::BuildTutorialPopups(*shell.popups);
 }
 
 }  // namespace

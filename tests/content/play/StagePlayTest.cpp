@@ -88,9 +88,9 @@ protected:
     }
 
     // Plays until the stage has ended; the last report read while the scene stood.
-    AutoPlayer::StageReport PlayToTheEnd() {
+    AutoPlayer::StageReport PlayToTheEnd(int maxFrames = kStageFrames) {
         AutoPlayer::StageReport report;
-        runtime->StepUntil([&report] { return AutoPlayer::Track(report); }, kStageFrames);
+        runtime->StepUntil([&report] { return AutoPlayer::Track(report); }, maxFrames);
         return report;
     }
 
@@ -109,10 +109,11 @@ TEST_F(StagePlay, TheFirstStageIsWonAndTheWinIsStored) {
     // The boss fights happen inside the map's fence; without them a boss pushed off by a bump
     // may never be caught.
     if (!Map::Instance) GTEST_SKIP() << "stage 1 has no map in this build";
-    // Once the loading screen has opened, the player's thumb is on the stick, pushing it all the way.
-    runtime->Step(60);
+    // Once the loading screen has opened and the first talk is read, the player's thumb is on
+    // the stick, pushing it all the way.
     ASSERT_NE(Joystick::Instance.Get(), nullptr);
-    EXPECT_EQ(Joystick::Instance->pointerID, 0);
+    ASSERT_TRUE(runtime->StepUntil([] { return Joystick::Instance->pointerID == 0; }, 600));
+    runtime->Step(1);
     EXPECT_NEAR(Joystick::Instance->direction().magnitude(), 1.0f, 1e-3f);
     const int goldBefore = GameDatas::Gold();
     const int gemsBefore = GameDatas::Gem();
@@ -136,10 +137,14 @@ TEST_F(StagePlay, TheFirstStageIsWonAndTheWinIsStored) {
 TEST_F(StagePlay, AHeroThatCannotSurviveEndsInDefeatAndTheDefeatIsStored) {
     ASSERT_NE(Hero(), nullptr);
     Hero()->data->maxHp = 1.0f;
+    // Full-length waves: the crowd has the time to take every revival.
+    engine::Resources::Add("GameSettings", GameSettings{});
     Start(7);
     const int goldBefore = GameDatas::Gold();
 
-    const AutoPlayer::StageReport report = PlayToTheEnd();
+    // The automatic player keeps out of the crowd well: a fall, and each of the three revivals,
+    // may take a while.
+    const AutoPlayer::StageReport report = PlayToTheEnd(60 * 60 * 10);
 
     ASSERT_EQ(report.outcome, "defeat");
     EXPECT_EQ(BoardAnswers::TopBoard(), "BoardDefeat");
