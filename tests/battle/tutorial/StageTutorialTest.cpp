@@ -137,7 +137,8 @@ TEST_F(StageTutorialTest, TheHeroTalksOverPausedPlayUntilTheFirstMovement) {
     EXPECT_TRUE(Open("BoardHeroTalking"));
     EXPECT_EQ(TimeGame::TimeScalePauseGame(), 0.0f);
 
-    Steer({0, -6}, {1.5f, -4});
+    // Below the talk panel, which now sits on the interface layer the stick keeps clear of.
+    Steer({0, -11}, {1.5f, -9});
     EXPECT_FALSE(Open("BoardHeroTalking"));
     EXPECT_EQ(TimeGame::TimeScalePauseGame(), 1.0f);
     EXPECT_FALSE(HandShown());
