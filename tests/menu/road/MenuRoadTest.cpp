@@ -1,11 +1,13 @@
 // A fresh player's road through the real scenes: the policy, stage 1, the menu, a hero level,
-// stage 2 chosen on the map, and back. Each stage is ended early by the play scene's own stage
-// controller as a won run would end it, with the gold the run picked up; everything before and
-// after is the player's own taps.
+// stage 2 chosen on the map, and back. Both stages are played by the automatic player with the
+// fast-boss switch and a hero made strong enough to clear them quickly; the victory board's own
+// answer leads back to the menu. Everything in the menu is the player's own taps.
 #include "core/startup/StartupFixture.h"
 
-#include "battle/run/GamePlay_Data.h"
-#include "battle/stage/GamePlay_Controller.h"
+#include <memory>
+
+#include "battle/autoplay/AutoPlayer.h"
+#include "core/tables/GameSettings.h"
 #include "core/rewards/VictoryReward.h"
 #include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
@@ -30,19 +32,34 @@ protected:
         ASSERT_TRUE(outcome.clicked()) << path << ": " << outcome.message;
         rt.Step(1);
     }
-    // Ends the stage as a won run with this much gold picked up, then leaves for the menu.
-    void WinStage(int runGold) {
-        ASSERT_EQ(Scene(), "GamePlay");
-        rt.Step(2);
-        GamePlay_Controller* controller = GamePlay_Controller::Instance.Get();
-        ASSERT_NE(controller, nullptr);
-        GamePlay_Data::SetGold(runGold);
-        controller->EndGame(true);
-        rt.Step(2);
-        Tap("Canvas/Boards/BoardVictory/Panel/ButtonHome");
-        ASSERT_TRUE(StepUntilScene("GameMenu"));
-        rt.Step(5);
+    void TearDown() override {
+        if (HeroDatabase* table = ResourcesData::GetHeroDatabase(HeroID::hero1); table && table->data && damageBefore > 0) {
+            table->data->damage = damageBefore;
+        }
+        if (GameSettings* settings = GameSettings::Instance()) settings->fastSpawnBoss = false;
     }
+    void StrongHeroAndShortWaves() {
+        GameSettings* settings = GameSettings::Instance();
+        ASSERT_NE(settings, nullptr);
+        settings->fastSpawnBoss = true;
+        HeroDatabase* table = ResourcesData::GetHeroDatabase(GameDatas::heroSelected());
+        ASSERT_TRUE(table && table->data);
+        damageBefore = table->data->damage;
+        table->data->damage *= 1000.0f;
+        rt.input().AddSource(std::make_unique<AutoPlayer>());
+    }
+    // Lets the automatic player win the stage and go back to the menu; the gold the run picked up.
+    int PlayStageToVictory() {
+        EXPECT_EQ(Scene(), "GamePlay");
+        AutoPlayer::StageReport report;
+        EXPECT_TRUE(rt.StepUntil([&report] { return AutoPlayer::Track(report); }, 60 * 60 * 4));
+        EXPECT_EQ(report.outcome, "victory");
+        EXPECT_TRUE(StepUntilScene("GameMenu"));
+        rt.Step(5);
+        return report.gold;
+    }
+    float damageBefore = 0.0f;
+
     static int VictoryGold(int stage) {
         int gold = 0;
         const VictoryReward* reward = ResourcesData::GetVictoryReward(stage);
@@ -56,6 +73,7 @@ protected:
 };
 
 TEST_F(MenuRoadTest, AFreshPlayerWinsStageOneUpgradesTheHeroAndPlaysStageTwoFromTheMap) {
+    StrongHeroAndShortWaves();
     Launch();
     ASSERT_TRUE(rt.StepUntil([] { return engine::ui::OpenBoards("Canvas/Boards") == std::vector<std::string>{"BoardPolicy"}; }, 120));
     Tap("Canvas/Boards/BoardPolicy/Panel/ButtonContinue");
@@ -63,11 +81,13 @@ TEST_F(MenuRoadTest, AFreshPlayerWinsStageOneUpgradesTheHeroAndPlaysStageTwoFrom
     EXPECT_EQ(GameSetup::stageSelected, 1);
     EXPECT_EQ(GameSetup::gameMode, GameMode::normal);
 
-    const int stageOneGold = VictoryGold(1);
-    WinStage(2000 - stageOneGold + 100);
+    const int runGold = PlayStageToVictory();
+    ASSERT_EQ(Scene(), "GameMenu");
     EXPECT_EQ(GameDatas::GetStarStage(1), 1);
     EXPECT_EQ(GameDatas::StageCurrent(), 2);
-    EXPECT_EQ(GameDatas::Gold(), 2100);
+    EXPECT_EQ(GameDatas::Gold(), runGold + VictoryGold(1));
+    // The shop is off this road: the purse is filled to the upgrade's price and 100 more.
+    GameDatas::SetGold(2100);
     HeroDatabase& hero = *ResourcesData::GetHeroDatabase(GameDatas::heroSelected());
     ASSERT_EQ(hero.level(), 1);
     ASSERT_EQ(hero.priceUpgrade(), 2000);
@@ -89,11 +109,12 @@ TEST_F(MenuRoadTest, AFreshPlayerWinsStageOneUpgradesTheHeroAndPlaysStageTwoFrom
     EXPECT_EQ(GameSetup::stageSelected, 2);
     EXPECT_EQ(GameSetup::gameLevel, GameLevel::normal);
 
-    WinStage(300);
+    const int secondRunGold = PlayStageToVictory();
+    ASSERT_EQ(Scene(), "GameMenu");
     EXPECT_EQ(GameDatas::GetStarStage(1), 1);
     EXPECT_EQ(GameDatas::GetStarStage(2), 1);
     EXPECT_EQ(GameDatas::StageCurrent(), 3);
-    EXPECT_EQ(GameDatas::Gold(), 100 + VictoryGold(2) + 300);
+    EXPECT_EQ(GameDatas::Gold(), 100 + VictoryGold(2) + secondRunGold);
     EXPECT_EQ(hero.level(), 2);
     // The map shows the way won: stage 2 passed with its star, stage 3 current.
     Tap("Canvas/MenuBar/ButtonMap");
