@@ -286,6 +286,8 @@ void BuildTutorial(GameObject& canvas) {
 
     GameObject& handObj = Place("Hand", canvas, {0.5f, 0.5f}, {0, 0}, {90, 130}, false);
     GameObject& figure = Place("Skeleton", handObj, {0.5f, 1.0f}, {20, -40}, {90, 130});
+    // The skeleton keeps the hand's press rhythm; the picture is what the canvas draws.
+    Paint(figure, Color::white, "stage_hand").raycastTarget = false;
     auto& skeleton = figure.AddComponent<UiSkeleton>({.skeletonData = "hand", .animationName = "", .loop = false});
     auto& hand = handObj.AddComponent<Hand>({.stateDown = "down", .stateUp = "up", .panel = &dim});
     hand.anim = &skeleton;
