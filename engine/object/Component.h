@@ -64,6 +64,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
+    // False between construction and attaching to an object.
+    bool attached() const { return gameObject_ != nullptr; }
     Transform& transform() const;
     const std::string& name() const;
     bool CompareTag(std::string_view tag) const;

@@ -4,6 +4,7 @@
 // another draws as part of it unless it overrides sorting, in which case it sorts by its own order
 // among every canvas and sprite of its camera: a canvas is a renderer in its camera's pass, so a
 // world sprite on the UI layer at order 6 draws over canvases of order 5 and below.
+#include "engine/object/Tracked.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -34,7 +35,7 @@ struct CanvasView {
 
 class Camera;
 
-class Canvas : public Renderer {
+class Canvas : public Renderer, public Tracked<Canvas> {
 public:
     struct Def {
         RenderMode renderMode = RenderMode::ScreenSpaceCamera;

@@ -2,6 +2,7 @@
 // The base of controls: the interactable switch, the colours of the control's states and the
 // graphic that shows them. A control is interactable only when its own switch and every
 // CanvasGroup above it say so; otherwise it ignores pointers and shows the disabled colour.
+#include "engine/object/Tracked.h"
 #include <string_view>
 
 #include "engine/math/Color.h"
@@ -21,7 +22,7 @@ struct ColorBlock {
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
-class Selectable : public Behaviour, public PointerHandler {
+class Selectable : public Behaviour, public PointerHandler, public Tracked<Selectable> {
 public:
     bool interactable = true;
     ColorBlock colors;
