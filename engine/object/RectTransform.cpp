@@ -10,24 +10,27 @@ const RectTransform* ParentRect(const Transform& t) { return dynamic_cast<const 
 
 }  // namespace
 
-Rect RectTransform::rect() const {
-    Vector2 parentSize;
-    if (const RectTransform* p = ParentRect(*this)) parentSize = p->rect().size();
-    Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
+Rect RectTransform::rect() const { return RectIn(ParentRectOrNone()); }
+
+Rect RectTransform::ParentRectOrNone() const {
+    if (const RectTransform* p = ParentRect(*this)) return p->rect();
+    return Rect();
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    Vector2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
     return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect parent;
-    if (const RectTransform* p = ParentRect(*this)) parent = p->rect();
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     Vector2 lo = parent.min() + parent.size() * anchorMin;
     Vector2 hi = parent.min() + parent.size() * anchorMax;
     // The pivot's point of the anchor box, less the pivot's share of sizeDelta.
     return lo + (hi - lo) * pivot;
 }
 
-void RectTransform::SyncSelf() {
-    Vector2 ref = AnchorReference();
+void RectTransform::SyncSelf(const Rect& parent) {
+    Vector2 ref = AnchorReference(parent);
     Vector3 local = localPosition();
     Vector2 current(local.x, local.y);
     if (!anchoredWins_ && !current.Exactly(syncedLocal_) && anchoredPosition.Exactly(syncedAnchored_)) {
@@ -41,16 +44,21 @@ void RectTransform::SyncSelf() {
     anchoredWins_ = false;
 }
 
-void RectTransform::SyncPlacement() {
-    SyncSelf();
+void RectTransform::SyncPlacement() { SyncPlacementIn(ParentRectOrNone()); }
+
+// The parent's rect is handed down so each element reads it once instead of re-deriving the
+// whole chain above it; syncing only moves positions, so no rect changes on the way down.
+void RectTransform::SyncPlacementIn(const Rect& parent) {
+    SyncSelf(parent);
+    const Rect mine = RectIn(parent);
     for (Transform* c : children()) {
-        if (auto* r = dynamic_cast<RectTransform*>(c)) r->SyncPlacement();
+        if (auto* r = dynamic_cast<RectTransform*>(c)) r->SyncPlacementIn(mine);
     }
 }
 
 void RectTransform::SyncPlacementUpward() {
     if (auto* p = dynamic_cast<RectTransform*>(parent())) p->SyncPlacementUpward();
-    SyncSelf();
+    SyncSelf(ParentRectOrNone());
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) {

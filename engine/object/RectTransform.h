@@ -50,8 +50,11 @@ public:
 
 private:
     void RectWritten();
-    void SyncSelf();
-    Vector2 AnchorReference() const;
+    void SyncSelf(const Rect& parent);
+    void SyncPlacementIn(const Rect& parent);
+    Rect ParentRectOrNone() const;
+    Rect RectIn(const Rect& parent) const;
+    Vector2 AnchorReference(const Rect& parent) const;
 
     uint64_t rectStamp_ = 0;
     // What the last sync left, to tell a pose write from an anchored-field write.
