@@ -19,7 +19,8 @@ void Enemy_Hitted::Awake() {
 
 void Enemy_Hitted::SetBlack(const engine::Color& black) {
     if (!render) return;
-    engine::MaterialPropertyBlock block;
+    // Every hit flashes: one block reused keeps its storage, so a flash allocates nothing.
+    static thread_local engine::MaterialPropertyBlock block;
     render->GetPropertyBlock(block);
     block.SetColor("_Black", black);
     render->SetPropertyBlock(block);
