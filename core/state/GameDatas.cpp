@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace {
@@ -233,7 +234,11 @@ void GameDatas::SetLevelGeneralUpgrade(int value) {
 }
 
 int GameDatas::GetLevelGeneralUpgrade(GeneralUpgradeID upgrade) {
-    return SavePrefs::GetInt(engine::Format("LevelGeneralUpgrade{0}", ToName(upgrade)), 0);
+    // Read on every enemy's drop: the key is built once per upgrade.
+    static std::map<GeneralUpgradeID, std::string> keys;
+    auto it = keys.find(upgrade);
+    if (it == keys.end()) it = keys.emplace(upgrade, engine::Format("LevelGeneralUpgrade{0}", ToName(upgrade))).first;
+    return SavePrefs::GetInt(it->second, 0);
 }
 void GameDatas::SetLevelGeneralUpgrade(GeneralUpgradeID upgrade, int value) {
     SavePrefs::SetInt(engine::Format("LevelGeneralUpgrade{0}", ToName(upgrade)), value);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -24,9 +26,23 @@ int ClampToInt(std::int64_t value) {
                                                      std::numeric_limits<int>::max()));
 }
 
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+// Numbers are read on every drop and pickup; the scrambled form of a key never changes, so it is
+// worked out once per key instead of on every read and write.
+const std::string& ScrambledKey(std::string_view key) {
+    static std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> known;
+    auto it = known.find(key);
+    if (it == known.end()) it = known.emplace(std::string(key), EncodingData::Encode(key)).first;
+    return it->second;
+}
+
 // The scrambled number under `key`, or nullopt when there is none or it does not read.
 std::optional<float> ReadScrambled(std::string_view key) {
-    std::optional<std::string> text = SavePrefs::Store().GetString(EncodingData::Encode(key));
+    std::optional<std::string> text = SavePrefs::Store().GetString(ScrambledKey(key));
     if (!text) return std::nullopt;
     std::optional<float> value = EncodingData::TryDecode(*text);
     if (!value || std::isnan(*value)) {
@@ -50,7 +66,7 @@ platform::Preferences& SavePrefs::Store() {
 }
 
 void SavePrefs::SetInt(std::string_view key, int value) {
-    Store().SetString(EncodingData::Encode(key), EncodingData::Encode(static_cast<float>(value)));
+    Store().SetString(ScrambledKey(key), EncodingData::Encode(static_cast<float>(value)));
 }
 
 int SavePrefs::GetInt(std::string_view key, int valueDefault) {
@@ -60,7 +76,7 @@ int SavePrefs::GetInt(std::string_view key, int valueDefault) {
 }
 
 void SavePrefs::SetFloat(std::string_view key, float value) {
-    Store().SetString(EncodingData::Encode(key), EncodingData::Encode(value));
+    Store().SetString(ScrambledKey(key), EncodingData::Encode(value));
 }
 
 float SavePrefs::GetFloat(std::string_view key, float valueDefault) {
