@@ -36,10 +36,10 @@ void Walk(GameObject& obj, Canvas& group, std::vector<Graphic*>& out) {
 void CollectGraphics(Canvas& group, std::vector<Graphic*>& out) { Walk(group.gameObject(), group, out); }
 
 std::vector<Canvas*> ActiveRootCanvases() {
+    // Filtered in place: the lookup's own list would be one more allocation on every call.
     std::vector<Canvas*> out;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-    }
+    FindObjectsOfType(out);
+    std::erase_if(out, [](Canvas* c) { return !(c->enabled() && c->isRootCanvas()); });
     return out;
 }
 
