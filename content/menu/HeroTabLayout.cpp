@@ -137,9 +137,9 @@ GameObject& BuildHeroTab(GameObject& pages) {
     Paint(stage, colors::panelDark, "menu_circle").raycastTarget = false;
     GameObject& stand = Place("Preview", stage, {0.5f, 0.5f}, {0, 10}, {220, 380});
     heroes.preview = &stand.AddComponent<ObjectRenderer>();
-    GameObject& levelCaption = Place("LevelCaption", page, {0.5f, 1.0f}, {-60, -570}, {200, 70});
+    GameObject& levelCaption = Place("LevelCaption", page, {0.5f, 1.0f}, {-100, -570}, {200, 70});
     Label(levelCaption, "Lv.", 44, TextAnchor::MiddleRight, colors::gold).bold = true;
-    GameObject& level = Place("Level", page, {0.5f, 1.0f}, {60, -570}, {200, 70});
+    GameObject& level = Place("Level", page, {0.5f, 1.0f}, {100, -570}, {200, 70});
     heroes.levelText = &Label(level, "1", 50, TextAnchor::MiddleLeft, colors::gold);
     heroes.levelText->bold = true;
     heroes.damageText = &StatLine("Damage", page, {-200, -650}, "icon_damage");
