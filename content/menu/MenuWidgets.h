@@ -10,13 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "content/scenes/SceneKit.h"
 
 class RewardsList;
 
 namespace content::menu {
 
-// The content's "UI" layer (content/physics/layers.json), which the play cameras tell apart from the field.
-inline constexpr int kUiLayer = 1;
+using kit::kUiLayer;
 
 namespace colors {
 inline const engine::Color background = engine::Color::FromRgba32(0x141a2bff);

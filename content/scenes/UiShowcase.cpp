@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/SceneKit.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -27,7 +28,7 @@ using namespace engine;
 namespace content {
 namespace {
 
-constexpr int kUiLayer = 1;
+using kit::kUiLayer;
 
 const Color kBackground = Color::FromRgba32(0x1b2233ff);
 const Color kPanel = Color::FromRgba32(0x2b3a55ff);
