@@ -1,6 +1,18 @@
 #include "battle/tutorial/GamePlayTutorial_Stage.h"
 
 #include "battle/boards/BoardCharacterTalking.h"
+#include "battle/boards/BoardSelectTalent.h"
+#include "battle/boards/TalentElement.h"
+#include "battle/stage/GamePlay_Controller.h"
+#include "core/helpers/UIActivateTutorial.h"
+#include "core/language/LanguageManager.h"
+#include "core/ui/Board_UIs.h"
+#include "core/ui/Description.h"
+#include "core/ui/Popup_UIs.h"
+#include "engine/log/Log.h"
+#include "engine/math/Vector3.h"
+#include "engine/sequence/Waits.h"
+#include "engine/ui/Button.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/loading/SkillLoader.h"
 #include "battle/movement/Joystick.h"
@@ -93,6 +105,67 @@ engine::Routine GamePlayTutorial_Stage::IESteer(GamePlayTutorial_Stage* self) {
     co_await engine::WaitUntil([] { return GamePlay_SpawnEnemies::IsBossAction(); });
     co_await engine::WaitForSeconds(kTalkAfter);
     Talk("BoardBossTalking", "boss_talking");
+}
+
+engine::Routine GamePlayTutorial_Stage::IEFirstTalent(GamePlayTutorial_Stage* self) {
+    constexpr const char* kBoard = BoardSelectTalent::kBoardName;
+    co_await engine::WaitUntil([] { return Board_UIs::Instance && Board_UIs::Instance->IsBoardOpening(kBoard); });
+    GamePlay_Controller* controller = GamePlay_Controller::Instance.Get();
+    engine::GameObject* opened = controller ? controller->OpenAndReturnBoard(kBoard) : nullptr;
+    BoardSelectTalent* found = opened ? opened->GetComponent<BoardSelectTalent>() : nullptr;
+    if (!found) {
+        engine::LogWarning("GamePlayTutorial_Stage: no talent offer to point at");
+        co_return;
+    }
+    const engine::Ref<BoardSelectTalent> board = found;
+    TalentElement* hinted = found->GetElement(kHintedSlot);
+    engine::Button* select = hinted ? hinted->ButtonSelect() : nullptr;
+    const engine::Ref<engine::Button> selectButton = select;
+    const engine::Vector3 selectAt = select ? select->transform().position() : engine::Vector3{};
+    bool dealt = true;
+    for (std::size_t i = 0; i < kFirstOffer.size(); ++i) {
+        if (TalentElement* element = found->GetElement(static_cast<int>(i))) {
+            element->Setup(kFirstOffer[i]);
+        } else {
+            dealt = false;
+        }
+    }
+    if (!dealt) engine::LogWarning("GamePlayTutorial_Stage: the first offer could not be fixed");
+    co_await IEButtonsRest();
+
+    if (auto* popup = Popup_UIs::OpenPopup<Description>("DescriptionExp")) {
+        engine::GameObject* bar = self->expCatcherObj.Get();
+        const engine::Vector3 at = bar ? bar->transform().position() : engine::Vector3{};
+        popup->Setup({at.x, at.y - 2.5f, at.z}, language::LanguageManager::GetText("notice_exp"));
+        if (bar) UIActivateTutorial::SetLayer(*bar, kLayerExpBar);
+        UIActivateTutorial::SetLayer(popup->gameObject(), kLayerRaised);
+        const engine::Ref<Description> shown = popup;
+        co_await engine::WaitUntil([shown] { return !shown || !shown->gameObject().activeInHierarchy(); });
+        if (shown) UIActivateTutorial::RemoveLayer(shown->gameObject());
+    }
+    co_await IEButtonsRest();
+
+    if (!board) co_return;
+    TalentElement* slotElement = board->GetElement(kHintedSlot);
+    const engine::Ref<engine::GameObject> slotObj = slotElement ? &slotElement->gameObject() : nullptr;
+    if (selectButton && self->hand) self->hand->Hint(selectAt);
+    if (slotObj) UIActivateTutorial::SetLayer(*slotObj.Get(), kLayerRaised);
+    co_await engine::WaitUntil([board] { return !board || board->hasSelected(); });
+    self->HandOff();
+    if (slotObj) UIActivateTutorial::RemoveLayer(*slotObj.Get());
+    if (engine::GameObject* bar = self->expCatcherObj.Get()) UIActivateTutorial::RemoveLayer(*bar);
+    co_await IEButtonsRest();
+
+    engine::Button* next = board ? board->ButtonContinue() : nullptr;
+    if (!next) co_return;
+    const engine::Ref<engine::GameObject> nextButton = &next->gameObject();
+    co_await engine::WaitUntil([nextButton] { return !nextButton || nextButton->activeInHierarchy(); });
+    if (!nextButton) co_return;
+    if (self->hand) self->hand->Hint(nextButton->transform().position());
+    UIActivateTutorial::SetLayer(*nextButton.Get(), kLayerRaised);
+    co_await engine::WaitUntil([nextButton] { return !nextButton || !nextButton->activeInHierarchy(); });
+    if (nextButton) UIActivateTutorial::RemoveLayer(*nextButton.Get());
+    self->HandOff();
 }
 
 engine::Routine GamePlayTutorial_Stage::IESkill(GamePlayTutorial_Stage* self) {

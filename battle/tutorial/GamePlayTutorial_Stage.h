@@ -4,22 +4,12 @@
 // twice with play frozen until it is used, and the first talent offer dealt and pointed at.
 #include <array>
 
-#include "battle/boards/BoardSelectTalent.h"
-#include "battle/boards/TalentElement.h"
-#include "battle/stage/GamePlay_Controller.h"
 #include "battle/tutorial/Hand.h"
-#include "battle/tutorial/TalentOfferHooks.h"
-#include "core/helpers/UIActivateTutorial.h"
-#include "core/language/LanguageManager.h"
-#include "core/ui/Board_UIs.h"
-#include "core/ui/Description.h"
-#include "core/ui/Popup_UIs.h"
-#include "engine/log/Log.h"
-#include "engine/math/Vector3.h"
+#include "core/state/GameEnums.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/sequence/Waits.h"
+#include "engine/sequence/Routine.h"
 
 class GamePlayTutorial_Stage : public engine::Behaviour {
 public:
@@ -57,64 +47,9 @@ public:
 
     static engine::Routine IESteer(GamePlayTutorial_Stage* self);
     static engine::Routine IESkill(GamePlayTutorial_Stage* self);
-    template <typename Board = BoardSelectTalent>
     static engine::Routine IEFirstTalent(GamePlayTutorial_Stage* self);
 
     void HandOff();
     // No button reacts for a moment, so a touch meant for the last hint does not land on the next.
     static engine::Routine IEButtonsRest();
 };
-
-template <typename Board>
-engine::Routine GamePlayTutorial_Stage::IEFirstTalent(GamePlayTutorial_Stage* self) {
-    using Hooks = TalentOfferHooks<Board>;
-    constexpr const char* kBoard = "BoardSelectTalent";
-    co_await engine::WaitUntil([] { return Board_UIs::Instance && Board_UIs::Instance->IsBoardOpening(kBoard); });
-    GamePlay_Controller* controller = GamePlay_Controller::Instance.Get();
-    engine::GameObject* opened = controller ? controller->OpenAndReturnBoard(kBoard) : nullptr;
-    Board* found = opened ? opened->GetComponent<Board>() : nullptr;
-    if (!found) {
-        engine::LogWarning("GamePlayTutorial_Stage: no talent offer to point at");
-        co_return;
-    }
-    const engine::Ref<Board> board = found;
-    engine::GameObject* select = Hooks::SelectButton(*found, kHintedSlot);
-    const engine::Ref<engine::GameObject> selectButton = select;
-    const engine::Vector3 selectAt = select ? select->transform().position() : engine::Vector3{};
-    if (!Hooks::Deal(*found, kFirstOffer)) engine::LogWarning("GamePlayTutorial_Stage: the first offer could not be fixed");
-    co_await IEButtonsRest();
-
-    if (auto* popup = Popup_UIs::OpenPopup<Description>("DescriptionExp")) {
-        engine::GameObject* bar = self->expCatcherObj.Get();
-        const engine::Vector3 at = bar ? bar->transform().position() : engine::Vector3{};
-        popup->Setup({at.x, at.y - 2.5f, at.z}, language::LanguageManager::GetText("notice_exp"));
-        if (bar) UIActivateTutorial::SetLayer(*bar, kLayerExpBar);
-        UIActivateTutorial::SetLayer(popup->gameObject(), kLayerRaised);
-        const engine::Ref<Description> shown = popup;
-        co_await engine::WaitUntil([shown] { return !shown || !shown->gameObject().activeInHierarchy(); });
-        if (shown) UIActivateTutorial::RemoveLayer(shown->gameObject());
-    }
-    co_await IEButtonsRest();
-
-    if (!board) co_return;
-    engine::GameObject* slot = Hooks::Slot(*board.Get(), kHintedSlot);
-    const engine::Ref<engine::GameObject> slotObj = slot;
-    if (selectButton && self->hand) self->hand->Hint(selectAt);
-    if (slot) UIActivateTutorial::SetLayer(*slot, kLayerRaised);
-    co_await engine::WaitUntil([board] { return !board || Hooks::HasSelected(*board.Get()); });
-    self->HandOff();
-    if (slotObj) UIActivateTutorial::RemoveLayer(*slotObj.Get());
-    if (engine::GameObject* bar = self->expCatcherObj.Get()) UIActivateTutorial::RemoveLayer(*bar);
-    co_await IEButtonsRest();
-
-    engine::GameObject* next = board ? Hooks::ContinueButton(*board.Get()) : nullptr;
-    if (!next) co_return;
-    const engine::Ref<engine::GameObject> nextButton = next;
-    co_await engine::WaitUntil([nextButton] { return !nextButton || nextButton->activeInHierarchy(); });
-    if (!nextButton) co_return;
-    if (self->hand) self->hand->Hint(nextButton->transform().position());
-    UIActivateTutorial::SetLayer(*nextButton.Get(), kLayerRaised);
-    co_await engine::WaitUntil([nextButton] { return !nextButton || !nextButton->activeInHierarchy(); });
-    if (nextButton) UIActivateTutorial::RemoveLayer(*nextButton.Get());
-    self->HandOff();
-}

@@ -9,9 +9,11 @@
 #include "battle/movement/Joystick.h"
 #include "battle/tutorial/GamePlayTutorial_Stage.h"
 #include "battle/tutorial/Hand.h"
+#include "battle/boards/BoardSelectTalent.h"
+#include "battle/boards/TalentElement.h"
 #include "content/play/PlayBoards.h"
 #include "content/play/TutorialPopups.h"
-#include "battle/boards/TalentElement.h"
+#include "engine/ui/UiDriver.h"
 #include "core/ui/Description.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/object/RectTransform.h"
@@ -25,28 +27,6 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-
-// An offer board with the operations the tutorial uses on the talent offer.
-class FakeElement : public engine::Behaviour {
-public:
-    TalentID talentID = TalentID::heal;
-    engine::Ref<engine::GameObject> button;
-    void Setup(TalentID id) { talentID = id; }
-    engine::GameObject* ButtonSelect() const { return button.Get(); }
-};
-
-class FakeOffer : public BoardSelectTalent {
-public:
-    std::vector<engine::Ref<FakeElement>> elements;
-    engine::Ref<engine::GameObject> buttonContinue;
-    bool picked = false;
-    FakeElement* GetElement(int index) const {
-        return index >= 0 && index < static_cast<int>(elements.size()) ? elements[static_cast<std::size_t>(index)].Get()
-                                                                        : nullptr;
-    }
-    bool hasSelected() const { return picked; }
-    engine::GameObject* ButtonContinue() const { return buttonContinue.Get(); }
-};
 
 class StageTutorialTest : public StageBoardsFixture {
 protected:
@@ -175,33 +155,21 @@ TEST_F(StageTutorialTest, TheSkillHintFreezesPlayUntilTheSkillIsUsedAndIsSkipped
 }
 
 TEST_F(StageTutorialTest, TheFirstOfferIsMagnetMagneticAndSawBladeWithTheHintOnTheMiddleSlot) {
-    FakeOffer* offer = nullptr;
-    moreBoards = [&offer](GameObject& boards) {
-        GameObject& board = Rect("BoardSelectTalent", boards, false);
-        offer = &board.AddComponent<FakeOffer>();
-        for (int i = 0; i < 3; ++i) {
-            GameObject& slot = Rect(("Slot" + std::to_string(i)).c_str(), board);
-            static_cast<engine::RectTransform&>(slot.transform()).SetAnchoredPosition({-300.0f + 300.0f * static_cast<float>(i), 100.0f});
-            auto& element = slot.AddComponent<FakeElement>();
-            GameObject& select = Rect("ButtonSelect", slot);
-            static_cast<engine::RectTransform&>(select.transform()).SetAnchoredPosition({0.0f, -150.0f});
-            select.AddComponent<engine::ui::Image>();
-            select.AddComponent<engine::Button>();
-            element.button = &select;
-            offer->elements.emplace_back(&element);
-        }
-        GameObject& next = Rect("ButtonContinue", board, false);
-        static_cast<engine::RectTransform&>(next.transform()).SetAnchoredPosition({0.0f, -500.0f});
-        offer->buttonContinue = &next;
-    };
+    moreBoards = [](GameObject& boards) { content::play::BuildTalentBoards(boards); };
     // Another stage, so only this sequence runs.
     GameSetup::stageSelected = 2;
     Play();
-    tutorial->StartCoroutine(GamePlayTutorial_Stage::IEFirstTalent<FakeOffer>(tutorial));
-    controller->OpenAndReturnBoard("BoardSelectTalent");
+    tutorial->StartCoroutine(GamePlayTutorial_Stage::IEFirstTalent(tutorial));
+    GameObject* opened = controller->OpenAndReturnBoard("BoardSelectTalent");
+    ASSERT_NE(opened, nullptr);
+    auto* offer = opened->GetComponent<BoardSelectTalent>();
+    ASSERT_NE(offer, nullptr);
     rt.Step();
     std::vector<TalentID> dealt;
-    for (const auto& element : offer->elements) dealt.push_back(element->talentID);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(offer->GetElement(i), nullptr);
+        dealt.push_back(offer->GetElement(i)->talentID);
+    }
     EXPECT_EQ(dealt, (std::vector<TalentID>{TalentID::magnet, TalentID::magnetic, TalentID::sawBlade}));
 
     // The experience bar is explained first, and the hint waits until its bubble is closed.
@@ -215,58 +183,25 @@ TEST_F(StageTutorialTest, TheFirstOfferIsMagnetMagneticAndSawBladeWithTheHintOnT
     ASSERT_FALSE(Popup_UIs::IsPopupOpening("DescriptionExp"));
     Seconds(1.0f);
     ASSERT_TRUE(HandShown());
-    const Vector3 select = offer->elements[1]->button->transform().position();
-    EXPECT_NEAR(hand().transform().position().x, select.x, 1e-3f);
-    EXPECT_NEAR(hand().transform().position().y, select.y, 1e-3f);
-    EXPECT_NE(offer->elements[1]->gameObject().GetComponent<engine::Canvas>(), nullptr);
-
-    offer->picked = true;
-    rt.Step();
-    EXPECT_FALSE(HandShown());
-    Seconds(1);
-    offer->buttonContinue->SetActive(true);
-    rt.Step();
-    ASSERT_TRUE(HandShown());
-    EXPECT_NEAR(hand().transform().position().x, offer->buttonContinue->transform().position().x, 1e-3f);
-    EXPECT_NEAR(hand().transform().position().y, offer->buttonContinue->transform().position().y, 1e-3f);
-    offer->buttonContinue->SetActive(false);
-    rt.Step();
-    EXPECT_FALSE(HandShown());
-}
-
-TEST_F(StageTutorialTest, TheRealOfferIsDealtTheFirstTalentsAndTheHintWaitsForThePick) {
-    moreBoards = [](GameObject& boards) { content::play::BuildTalentBoards(boards); };
-    GameSetup::stageSelected = 2;
-    Play();
-    tutorial->StartCoroutine(GamePlayTutorial_Stage::IEFirstTalent<>(tutorial));
-    GameObject* opened = controller->OpenAndReturnBoard("BoardSelectTalent");
-    ASSERT_NE(opened, nullptr);
-    auto* offer = opened->GetComponent<BoardSelectTalent>();
-    ASSERT_NE(offer, nullptr);
-    rt.Step();
-    std::vector<TalentID> dealt;
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(offer->GetElement(i), nullptr);
-        dealt.push_back(offer->GetElement(i)->talentID);
-    }
-    EXPECT_EQ(dealt, (std::vector<TalentID>{TalentID::magnet, TalentID::magnetic, TalentID::sawBlade}));
-
-    Seconds(1.5f);
-    if (Popup_UIs::IsPopupOpening("DescriptionExp")) {
-        rt.input().InjectTouchDown(2, {540, 960});
-        rt.Step();
-        rt.input().InjectTouchUp(2, {540, 960});
-    }
-    Seconds(1.0f);
-    ASSERT_TRUE(HandShown());
     const Vector3 select = offer->GetElement(1)->ButtonSelect()->transform().position();
     EXPECT_NEAR(hand().transform().position().x, select.x, 1e-3f);
     EXPECT_NEAR(hand().transform().position().y, select.y, 1e-3f);
+    EXPECT_NE(offer->GetElement(1)->gameObject().GetComponent<engine::Canvas>(), nullptr);
 
     offer->GetElement(1)->Select();
     rt.Step();
     ASSERT_TRUE(offer->hasSelected());
     EXPECT_EQ(offer->itemsSelected.front()->talentID, TalentID::magnetic);
+    EXPECT_FALSE(HandShown());
+    Seconds(1);
+    GameObject& next = offer->ButtonContinue()->gameObject();
+    ASSERT_TRUE(next.activeInHierarchy());
+    ASSERT_TRUE(HandShown());
+    EXPECT_NEAR(hand().transform().position().x, next.transform().position().x, 1e-3f);
+    EXPECT_NEAR(hand().transform().position().y, next.transform().position().y, 1e-3f);
+    next.SetActive(false);
+    rt.Step();
+    EXPECT_FALSE(HandShown());
 }
 
 }  // namespace
