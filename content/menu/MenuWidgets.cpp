@@ -2,6 +2,7 @@
 
 #include "content/scenes/SceneKit.h"
 #include "core/rewards/RewardsList.h"
+#include "core/ui/Description.h"
 #include "engine/ui/LayoutGroup.h"
 
 using namespace engine;
@@ -84,6 +85,18 @@ Button& KeyedButton(const std::string& name, GameObject& parent, Vector2 anchor,
     Button& b = Plain(name, parent, anchor, offset, size, color);
     KeyedCaption(b.gameObject(), key, fontSize).bold = true;
     return b;
+}
+
+void DescriptionBubble(GameObject& popups, const char* name, Vector2 size, const char* hintKey) {
+    GameObject& popup = Stretch(name, popups, 0, 0, 0, 0, false);
+    auto& description = popup.AddComponent<Description>();
+    GameObject& bubble = Place("Bubble", popup, {0.5f, 0.5f}, {0, 0}, size);
+    Paint(bubble, colors::panelDark, "panel");
+    description.board = &bubble.transform();
+    description.describeText = &Caption(bubble, "", 38);
+    GameObject& hint = Place("Hint", bubble, {0.5f, 0.0f}, {0, -30}, {600, 44}, false);
+    KeyedCaption(hint, hintKey, 28, TextAnchor::MiddleCenter, colors::grey);
+    description.textNotice = &hint;
 }
 
 }  // namespace content::menu

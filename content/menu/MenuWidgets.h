@@ -56,6 +56,10 @@ engine::Text& Caption(engine::GameObject& parent, const std::string& text, int s
 engine::Text& KeyedCaption(engine::GameObject& parent, const std::string& key, int size,
                            engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                            const engine::Color& color = engine::Color::white);
+
+// A "Description" style bubble under a popup host: the text in a panel of this size and the
+// "touch to close" hint under it, in the given key.
+void DescriptionBubble(engine::GameObject& popups, const char* name, engine::Vector2 size, const char* hintKey);
 // A centred row of reward cells across the object.
 RewardsList& RewardRow(engine::GameObject& o);
 // A rounded button with a caption child "Label".

@@ -30,18 +30,6 @@ void Close(Button& button, GameObject& popup) {
     button.onClick.AddListener(popup, [&popup] { popup.SetActive(false); });
 }
 
-void DescriptionBubble(GameObject& popups) {
-    GameObject& popup = Stretch("Description", popups, 0, 0, 0, 0, false);
-    auto& description = popup.AddComponent<Description>();
-    GameObject& bubble = Place("Bubble", popup, {0.5f, 0.5f}, {0, 0}, {640, 200});
-    Paint(bubble, colors::panelDark, "panel");
-    description.board = &bubble.transform();
-    description.describeText = &Caption(bubble, "", 38);
-    GameObject& hint = Place("Hint", bubble, {0.5f, 0.0f}, {0, -30}, {600, 44}, false);
-    KeyedCaption(hint, "menu_touch_to_close", 28, TextAnchor::MiddleCenter, colors::grey);
-    description.textNotice = &hint;
-}
-
 void ZoneBarrierPopup(GameObject& popups, GameObject& map) {
     GameObject* panel = nullptr;
     GameObject& popup = PopupFrame(popups, "PopupZoneBarrier", {960, 900}, panel);
@@ -125,7 +113,7 @@ void RemindUpgradePopup(GameObject& popups) {
 }  // namespace
 
 void BuildPopups(GameObject& popups, GameObject& map) {
-    DescriptionBubble(popups);
+    DescriptionBubble(popups, "Description", {640, 200}, "menu_touch_to_close");
     ZoneBarrierPopup(popups, map);
     ChestRewardPopup(popups);
     ChestEquipmentPopup(popups);

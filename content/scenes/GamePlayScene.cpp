@@ -23,6 +23,7 @@
 #include "battle/stage/GamePlayLogger.h"
 #include "battle/stage/GamePlay_Controller.h"
 #include "content/battle/StageTemplates.h"
+#include "content/menu/MenuWidgets.h"
 #include "content/play/Hud.h"
 #include "content/play/PlayBoards.h"
 #include "content/play/TutorialPopups.h"
@@ -30,7 +31,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/ButtonSounds.h"
 #include "core/pools/PoolingManager.h"
-#include "core/ui/Description.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -235,19 +235,6 @@ void Hud(GameObject& canvas) {
 }
 
 // The bubble the drone hint opens.
-void DescriptionPopup(GameObject& popups, const char* name) {
-    GameObject& popup = Fill(name, popups, 0, false);
-    GameObject& bubble = Box("Board", popup, {0.5f, 0.5f}, {0, 0}, {720, 300});
-    Picture(bubble, Color::white, "ui_board");
-    Text& text = Plain(Fill("Describe", bubble, 30), 40, TextAnchor::MiddleCenter, kit::kBackdrop);
-    GameObject& hint = Box("TextNotice", bubble, {0.5f, 0.0f}, {0, -60}, {700, 60}, false);
-    kit::Localised(hint, "play_touch_to_close", 34);
-    auto& description = popup.AddComponent<Description>();
-    description.board = &bubble.transform();
-    description.describeText = &text;
-    description.textNotice = &hint;
-}
-
 std::vector<TemplateRef> PoolSources() {
     std::vector<TemplateRef> sources;
     // The hit marks are fetched by name; the rest of the pools fill from the templates asked for.
@@ -305,7 +292,7 @@ void BuildGamePlay(Scene& scene) {
     boards.transform().SetAsLastSibling();
     play::BuildTalentBoards(boards);
     play::BuildStageBoards(boards);
-    DescriptionPopup(*shell.popups, "Description");
+    menu::DescriptionBubble(*shell.popups, "Description", {720, 300}, "play_touch_to_close");
     play::BuildTutorialPopups(*shell.popups);
 }
 
