@@ -1,0 +1,12 @@
+#include "menu/vehicles/TabVehicles.h"
+
+#include "core/tables/ResourcesData.h"
+#include "menu/vehicles/VehicleItem.h"
+
+void TabVehicles::Generate() {
+    for (VehicleDatabase* table : ResourcesData::GetVehicleDatabases()) {
+        if (!table) continue;
+        engine::GameObject* card = vehicleStruct.GenerateObject();
+        if (VehicleItem* item = card ? card->GetComponent<VehicleItem>() : nullptr) item->Setup(*table);
+    }
+}
