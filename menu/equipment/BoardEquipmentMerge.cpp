@@ -35,6 +35,7 @@ void BoardEquipmentMerge::GenerateEquipmentList() {
         auto* item = cell ? cell->GetComponent<EquipmentMergeItem>() : nullptr;
         if (!item) continue;
         cell->transform().SetAsLastSibling();
+        cell->name = ToName(piece.first->equipmentID) + "_" + piece.second;
         item->Setup(piece.first, piece.second);
     }
 }

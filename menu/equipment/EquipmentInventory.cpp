@@ -21,6 +21,7 @@ void EquipmentInventory::Generate() {
         if (!item) continue;
         // The list is rebuilt in place, so each cell comes last in turn and the order is the sort's.
         cell->transform().SetAsLastSibling();
+        cell->name = ToName(piece.first->equipmentID) + "_" + piece.second;
         item->Setup(piece.first, piece.second);
         items.emplace_back(item);
     }

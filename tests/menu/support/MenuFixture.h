@@ -1,7 +1,8 @@
 #pragma once
 // The "GameMenu" scene as the player meets it, headless, over a small registry the test owns:
 // heroes (hero2 among them, a locked one and one still to come), ten stages with their victory
-// rewards, a fresh player state in memory, the content's texts and a wall clock that stands still.
+// rewards, the content's equipment, drones, vehicles and upgrades, a fresh player state in
+// memory, the content's texts and a wall clock that stands still.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -112,6 +113,13 @@ protected:
 
     void Publish() {
         ResourcesData registry;
+        // The progression pages read the content's own equipment, drones, vehicles and upgrades.
+        if (std::unique_ptr<ResourcesData> content = TableAssets::Read<ResourcesData>("ResourcesData")) {
+            registry.equipmentDatabases = content->equipmentDatabases;
+            registry.droneDatabases = content->droneDatabases;
+            registry.vehicleDatabases = content->vehicleDatabases;
+            registry.generalUpgradeDatabases = content->generalUpgradeDatabases;
+        }
         for (auto& h : heroes) registry.heroDatabases.push_back(h.get());
         for (auto& m : maps) registry.mapDatabases.push_back(m.get());
         for (auto& r : rewards) registry.victoryRewards.push_back(r.get());
