@@ -205,6 +205,7 @@ void BuildEquipmentBoards(GameObject& boards) {
     GameObject& popupObj = Stretch("PopupMerge", boardObj, 0, 0, 0, 0, false);
     Paint(popupObj, colors::shade, "square");
     auto& popup = popupObj.AddComponent<PopupMerge>();
+    board.popupMerge = &popup;
     GameObject& popupPanel = Place("Panel", popupObj, {0.5f, 0.5f}, {0, 0}, {960, 900});
     Paint(popupPanel, colors::panel, "panel");
     KeyedCaption(Place("Title", popupPanel, {0.5f, 1.0f}, {0, -80}, {800, 100}), "menu_merge_done", 60,

@@ -1,6 +1,7 @@
 #include "menu/equipment/EquipmentInventory.h"
 
 #include "core/events/EventDispatcher.h"
+#include "core/tables/EquipmentDatabase.h"
 #include "engine/object/GameObject.h"
 #include "menu/equipment/EquipmentInventoryItem.h"
 #include "menu/equipment/OwnedPieces.h"
