@@ -85,11 +85,11 @@ GameObject& BuildEquipmentPage(GameObject& tab) {
     Slots(page);
 
     auto& inventory = page.AddComponent<EquipmentInventory>();
-    inventory.equipmentItemStruct = PieceGrid(page, "EquipmentList", {0, 360}, {1040, 600}, "EquipmentInventoryItem");
-    GameObject& empty = Place("Empty", page, {0.5f, 0.0f}, {0, 420}, {900, 120}, false);
+    inventory.equipmentItemStruct = PieceGrid(page, "EquipmentList", {0, 440}, {1040, 540}, "EquipmentInventoryItem");
+    GameObject& empty = Place("Empty", page, {0.5f, 0.0f}, {0, 480}, {900, 120}, false);
     KeyedCaption(empty, "menu_equipment_empty", 40, TextAnchor::MiddleCenter, colors::grey);
     inventory.noticeEquipmentEmpty = &empty;
-    GameObject& more = Place("MoreInfo", page, {0.5f, 0.0f}, {0, 320}, {900, 80}, false);
+    GameObject& more = Place("MoreInfo", page, {0.5f, 0.0f}, {0, 380}, {900, 80}, false);
     KeyedCaption(more, "menu_equipment_more", 32, TextAnchor::MiddleCenter, colors::gold);
     inventory.moreInfo = &more;
     Button& merge = KeyedButton("ButtonMerge", page, {0.5f, 0.0f}, {0, 110}, {460, 120}, "menu_merge", colors::orange);
@@ -185,9 +185,9 @@ void BuildEquipmentBoards(GameObject& boards) {
     }
     Label(Place("Plus", panel, {0.5f, 1.0f}, {-165, -300}, {80, 80}), "+", 70).bold = true;
     Label(Place("Arrow", panel, {0.5f, 1.0f}, {165, -300}, {80, 80}), ">", 70).bold = true;
-    GameObject& hint = Place("Hint", panel, {0.5f, 1.0f}, {0, -560}, {960, 100});
+    GameObject& hint = Place("Hint", panel, {0.5f, 1.0f}, {0, -460}, {960, 70});
     KeyedCaption(hint, "menu_merge_hint", 34, TextAnchor::MiddleCenter, colors::grey);
-    GameObject& info = Place("Info", panel, {0.5f, 1.0f}, {0, -560}, {960, 240}, false);
+    GameObject& info = Place("Info", panel, {0.5f, 1.0f}, {0, -640}, {960, 240}, false);
     Paint(info, colors::panelDark, "panel").raycastTarget = false;
     auto& infoPopup = info.AddComponent<PopupEquipmentInfo>();
     infoPopup.nameText = &Label(Place("Name", info, {0.5f, 1.0f}, {0, -36}, {900, 56}), "", 40, TextAnchor::MiddleCenter, colors::gold);

@@ -90,9 +90,12 @@ void BuildHeroTeamBoard(GameObject& boards) {
         });
     for (int i = 0; i < kTeamSlots; ++i) {
         // Each place's own removal, on the bar under the circle.
-        Button& remove = MakeButton("ButtonRemove" + std::to_string(i + 1), panel, {0.5f, 0.0f},
-                                    {-330.0f + 220.0f * static_cast<float>(i), 330}, {200, 90},
-                                    "- " + std::to_string(i + 1), colors::grey, 38);
+        GameObject& removeObj = Place("ButtonRemove" + std::to_string(i + 1), panel, {0.5f, 0.0f},
+                                      {-330.0f + 220.0f * static_cast<float>(i), 330}, {200, 90});
+        Paint(removeObj, colors::grey, "menu_button");
+        kit::Localised(Stretch("Label", removeObj, 8, 4, 8, 4), "menu_team_remove", 32, TextAnchor::MiddleCenter,
+                       Color::white, {std::to_string(i + 1)});
+        Button& remove = removeObj.AddComponent<Button>();
         remove.onClick.AddListener(board, [&board, i] { board.RemoveSlot(i + 1); });
     }
     KeyedButton("ButtonReset", panel, {0.5f, 0.0f}, {0, 170}, {440, 130}, "menu_reset", colors::orange)

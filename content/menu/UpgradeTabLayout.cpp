@@ -6,6 +6,7 @@
 #include "core/state/GameEnums.h"
 #include "core/tables/ResourcesData.h"
 #include "core/visual/ImageMaterial.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -99,6 +100,8 @@ UpgradeNodeLook NodeLook(GameObject& node, const char* frameSprite, const Color&
     look.ownObj = &own;
     GameObject& next = Stretch("Highlight", node, -14, -14, -14, -14, false);
     Paint(next, colors::gold, "menu_ring").raycastTarget = false;
+    // The next node to buy beats gently, so the eye finds it on a long tree.
+    next.AddComponent<Animator>({.controller = "NodePulse"});
     look.highLightObj = &next;
     return look;
 }

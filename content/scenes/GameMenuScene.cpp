@@ -66,7 +66,7 @@ GameObject& BarButton(GameObject& bar, Menu& menu, int index, const char* name, 
     Paint(button, colors::row, "menu_button");
     GameObject& glow = Stretch("Glow", button, -6, -6, -6, -6, false);
     Paint(glow, colors::gold, "menu_frame").raycastTarget = false;
-    KeyedCaption(button, key, 34).bold = true;
+    KeyedCaption(button, key, 25).bold = true;
     button.AddComponent<Animator>({.controller = "MenuUIItem"});
     menu.menuUIs.emplace_back(button.AddComponent<MenuUIItem>());
     button.AddComponent<Button>().onClick.AddListener(menu, [&menu, index] { menu.SelectTab(index); });
