@@ -99,7 +99,8 @@ public:
         d->ctx.database = [self] { return self->manager; };
         d->ctx.isOnline = [self] { return self->online; };
         d->ctx.playerId = [self] { return self->id; };
-        d->ctx.utcNow = [this] { return now; };
+        // Each device's clock a second apart, so what two devices write is never the same by chance.
+        d->ctx.utcNow = [this, offset = static_cast<double>(devices_.size())] { return now.AddSeconds(offset); };
         d->ctx.showProcess = [self](bool show) { self->overlay = show; };
         devices_.push_back(std::move(d));
         return *devices_.back();
