@@ -72,8 +72,17 @@ public:
             c.dataFolder = folder_.Path();
             shared_ = pdb::DbClient::Create(c);
         } else {
+            restConfig_ = SharedServer().ClientConfig();
             hooks = pdbt::FreshHooks(SharedServer());
         }
+    }
+    // On a server of the test's own (started with its own seed or rules), as it stands.
+    explicit OnlineWorld(const pdbt::DbServerProcess& server) : backend_(Backend::Rest), random_(1) {
+        engine::SceneRegistry::Register("OnlineWorld", [](engine::Scene&) {});
+        rt.LoadSceneNow("OnlineWorld");
+        restConfig_.backend = "rest";
+        restConfig_.url = server.Url();
+        hooks = std::make_unique<pdbt::Hooks>(server.Port());
     }
     ~OnlineWorld() {
         devices_.clear();
@@ -86,7 +95,7 @@ public:
         auto d = std::make_unique<Device>();
         d->id = std::move(id);
         if (Rest()) {
-            d->ownClient = pdb::DbClient::Create(SharedServer().ClientConfig());
+            d->ownClient = pdb::DbClient::Create(restConfig_);
             d->client = d->ownClient.get();
         } else {
             d->client = shared_.get();
@@ -159,6 +168,7 @@ public:
 
 private:
     Backend backend_;
+    pdb::DbConfig restConfig_;
     std::mt19937 random_;
     pdbt::TempFolder folder_;
     std::unique_ptr<pdb::DbClient> shared_;
