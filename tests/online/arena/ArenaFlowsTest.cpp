@@ -196,6 +196,24 @@ TEST_P(ArenaFlowsTest, TheRoomCurrentIsThePointersRoomWithItsRankLifetime) {
     EXPECT_TRUE(current->data && current->data->playerDatas.empty());
 }
 
+TEST_P(ArenaFlowsTest, CancellingEverythingSilencesTheRequestsAndHidesTheOverlay) {
+    world.Seed(Arena(1, 0, "", Pointer(PlayerId(1), 3, -1)));
+    int calls = 0;
+    ArenaAPI::GetPlayerData(me.id, [&](const ArenaRead<Arena_PlayerData>&) { ++calls; }, me.ctx);
+    ArenaAPI::CheckServer([&](bool) { ++calls; }, me.ctx);
+    EXPECT_TRUE(me.overlay);
+    ArenaAPI::CancelAllProcess(me.ctx);
+    EXPECT_FALSE(me.overlay);
+    world.Settle();
+    EXPECT_EQ(calls, 0);
+
+    std::optional<ArenaRead<Arena_PlayerData>> pointer;
+    ArenaAPI::GetPlayerData(me.id, [&](const ArenaRead<Arena_PlayerData>& r) { pointer = r; }, me.ctx);
+    Await(pointer);
+    ASSERT_TRUE(pointer->value);
+    EXPECT_EQ(pointer->value->rank, 3) << "the next request is served";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ArenaFlowsTest, ::testing::Values(Backend::Embedded, Backend::Rest),
                          [](const auto& info) { return std::string(Name(info.param)); });
 
