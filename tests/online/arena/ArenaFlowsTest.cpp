@@ -73,6 +73,14 @@ TEST_P(ArenaFlowsTest, CreateRoomOnlyRaisesLastRoomAndKeepsTheFirstInfo) {
     EXPECT_TRUE(CreateRoom(5, 9));
     EXPECT_EQ(At({"ArenaVer3", "rankDatas", "Rank5", "info", "lastRoom"}), Value(9));
     GameSetup::stageSelected = 1;
+
+    // Closing is a transaction that only ever sets false, and a closed room stays closed.
+    for (int round = 0; round < 2; ++round) {
+        std::optional<bool> closed;
+        ArenaAPI::DeactivateRoom(5, 3, [&](bool ok) { closed = ok; }, me.ctx);
+        EXPECT_TRUE(Await(closed));
+        EXPECT_EQ(At({"ArenaVer3", "rankDatas", "Rank5", "rooms", "Room3", "activate"}), Value(false));
+    }
 }
 
 TEST_P(ArenaFlowsTest, PostDataJoinsOpensOrKeepsTheBetterEntry) {
