@@ -1,5 +1,6 @@
 #include "content/menu/RewardLayout.h"
 #include "content/menu/RewardWidgets.h"
+#include "core/pools/ObjectPooled.h"
 #include "core/rewards/RewardsList.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/LayoutGroup.h"
@@ -21,6 +22,9 @@ GameObject& QuestRow() {
     RectOf(row).SetSizeDelta({940, 230});
     Paint(row, colors::row, "menu_button");
     auto& item = row.AddComponent<QuestItem>();
+    // A hidden tab keeps its rows: only its generator hands them back, so the next tab shown
+    // cannot take them from under it.
+    row.AddComponent<ObjectPooled>({.poolOnDisabled = false});
     GameObject& describe = Place("Describe", row, {0.0f, 1.0f}, {300, -50}, {560, 70});
     item.describeText = &Label(describe, "", 36, TextAnchor::MiddleLeft);
     item.progress = &Bar(row, "Bar", {0.0f, 0.0f}, {300, 60}, {560, 50}, colors::green);

@@ -44,6 +44,8 @@ void QuestGenerator::Generate() {
         // A row taken back from the pool keeps its old place among the rows; the list shows them in
         // the order they are set up.
         row->transform().SetAsLastSibling();
+        // Named by its quest, so a row can be told from the others by its path.
+        row->name = quest->name;
         questItemObjs.emplace_back(*row);
         item->Setup(*quest);
         engine::Ref<QuestItem> self(*item);
