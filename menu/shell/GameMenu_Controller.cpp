@@ -25,6 +25,7 @@ engine::DateTime Now() { return engine::WallClock::Current().Now(); }
 
 // An unknown name is logged by the host; a scene without a host is logged here.
 void Open(std::string_view board) {
+    engine::LogDebug("GameMenu_Controller: pops \"{}\"", board);
     if (Board_UIs* boards = Board_UIs::Instance.Get()) boards->OpenBoard(board);
     else engine::LogWarning("GameMenu_Controller: no board host; \"{}\" is not opened", board);
 }
