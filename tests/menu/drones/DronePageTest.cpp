@@ -16,6 +16,7 @@ constexpr const char* kBoard = "Canvas/Boards/BoardDroneInfomation/Panel";
 
 class DronePageTest : public MenuFixture {
 protected:
+    DronePageTest() { progressionTables = true; }
     void OpenDrones() {
         OpenMenu();
         Tap("Canvas/Tabs/TabHeroes/PageBar/ButtonPageDrones");

@@ -18,6 +18,7 @@ inline constexpr const char* kMergeBoard = "Canvas/Boards/BoardEquipmentMerge/Pa
 
 class EquipmentFixture : public MenuFixture {
 protected:
+    EquipmentFixture() { progressionTables = true; }
     static EquipmentDatabase& Kind(EquipmentID kind) { return *ResourcesData::GetEquipmentDatabase(kind); }
     // A piece the player owns, as a chest leaves it.
     static void Own(EquipmentID kind, const std::string& id, int rank, int level = 1, int slot = -1) {

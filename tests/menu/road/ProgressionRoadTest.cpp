@@ -79,7 +79,11 @@ TEST_F(ProgressionRoadTest, UpgradesPiecesAndCompanionsAllActInStageOne) {
     Tap("Canvas/ButtonContinue");
     ASSERT_TRUE(StepUntilScene("GameMenu"));
     rt.Step(5);
-    EXPECT_TRUE(engine::ui::OpenBoards("Canvas/Boards").empty());
+    // What pops on the way in (the quests, with rewards waiting) is closed as a player would.
+    for (const std::string& board : engine::ui::OpenBoards("Canvas/Boards")) {
+        Tap("Canvas/Boards/" + board + "/Panel/ButtonClose");
+    }
+    ASSERT_TRUE(engine::ui::OpenBoards("Canvas/Boards").empty());
 
     // A row of the upgrade tree: two gold nodes and a gem node.
     Tap("Canvas/MenuBar/ButtonUpgrade");

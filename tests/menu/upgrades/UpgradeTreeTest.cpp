@@ -16,6 +16,7 @@ constexpr const char* kTab = "Canvas/Tabs/TabUpgrade";
 
 class UpgradeTreeTest : public MenuFixture {
 protected:
+    UpgradeTreeTest() { progressionTables = true; }
     void OpenTree() {
         OpenMenu();
         Tap("Canvas/MenuBar/ButtonUpgrade");

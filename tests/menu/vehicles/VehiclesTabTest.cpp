@@ -10,6 +10,7 @@ constexpr const char* kList = "Canvas/Tabs/TabVehicles/List/Content";
 
 class VehiclesTabTest : public MenuFixture {
 protected:
+    VehiclesTabTest() { progressionTables = true; }
     void OpenVehicles() {
         OpenMenu();
         Tap("Canvas/MenuBar/ButtonVehicles");
