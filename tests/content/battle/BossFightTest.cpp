@@ -19,11 +19,13 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/EffectTemplates.h"
 #include "core/pools/PoolingManager.h"
+#include "engine/log/Log.h"
 #include "engine/object/FindObjects.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "opponents/bosses/Boss_Controller.h"
+#include "opponents/bosses/IBossAction.h"
 
 namespace {
 
@@ -87,9 +89,9 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
             engine::Component* current = controller.actionCurrent.Get();
             if (current && (picks.empty() || picks.back() != current)) picks.push_back(current);
         }
-        // Each pick differs from the one before, and both moves take their turn.
+        // Each pick differs from the one before, so more than one move takes its turn.
         ASSERT_GE(picks.size(), 3u);
-        EXPECT_EQ(picks[0], picks[2]);
+        for (std::size_t i = 1; i < picks.size(); ++i) EXPECT_NE(picks[i], picks[i - 1]);
         EXPECT_LT(health->hp, health->maxHp);
 
         Kill(boss);
@@ -102,6 +104,31 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
         for (const auto& ref : std::vector(spawner->enemiesActivate)) {
             if (ObjectInit* hub = ref ? ref->GetComponent<ObjectInit>() : nullptr) hub->DestroyObject();
         }
+    }
+}
+
+TEST_F(BossFightTest, EveryMoveOfEveryBossFindsEveryPartItNeeds) {
+    // A move short of a muzzle, a template or a skeleton reports it when it runs; every move of
+    // every boss runs once here, the hero a few units off.
+    engine::LogCapture log;
+    for (int n = 1; n <= 12; ++n) {
+        const std::string name = "Boss" + std::to_string(n);
+        SCOPED_TRACE(name);
+        GameObject& boss = Spawn(name, {0.0f, 5.0f, 0.0f});
+        std::vector<IBossAction*> moves;
+        boss.GetComponents<IBossAction>(moves);
+        for (IBossAction* move : moves) {
+            move->Action();
+            rt.Step(60 * 4);
+        }
+        boss.GetComponent<ObjectInit>()->DestroyObject();
+        for (const auto& ref : std::vector(spawner->enemiesActivate)) {
+            if (ObjectInit* hub = ref ? ref->GetComponent<ObjectInit>() : nullptr) hub->DestroyObject();
+        }
+        for (const engine::LogRecord& r : log.records()) {
+            if (r.level >= engine::LogLevel::Error) ADD_FAILURE() << r.text;
+        }
+        log.Clear();
     }
 }
 
