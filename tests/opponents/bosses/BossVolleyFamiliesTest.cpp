@@ -20,6 +20,8 @@
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "engine/animation/AnimationAssets.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/TrackEntry.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/log/Log.h"
 #include "engine/object/FindObjects.h"
@@ -222,6 +224,57 @@ TEST_F(BossVolleyFamiliesTest, NumberedMovesAreReducedAndSharedOnesRaw) {
     // Set on the template or nothing: the rings and the trail have no damage of their own.
     EXPECT_FLOAT_EQ(Boss_MatrixBullet().damage, 0.0f);
     EXPECT_FLOAT_EQ(Boss_ScatterPoison().damage, 0.0f);
+}
+
+TEST_F(BossVolleyFamiliesTest, EachNumberedMovePlaysOnItsTrackFallsBackWithItsMixAndReturnsItsPace) {
+    struct Case {
+        const char* move;
+        std::function<BossAimedShot&(BossVolleyFamiliesTest&, GameObject&)> add;
+        float pace;
+        int track;
+        float mix;
+        int plays;
+    };
+    using T = BossVolleyFamiliesTest;
+    const std::vector<Case> cases{
+        {"Boss4_RadiusBullets", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss4_RadiusBullets>(b, "one"); }, 10, 1, 0.2f, 3},
+        {"Boss5_RadianBulletAttack", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss5_RadianBulletAttack>(b, "one"); }, 4.5f, 1, 0.2f, 1},
+        {"Boss7_RadianBulletAttack", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss7_RadianBulletAttack>(b, "one"); }, 6, 1, 0.2f, 1},
+        {"Boss10_RadianBulletAttack", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss10_RadianBulletAttack>(b, "one"); }, 6, 1, 0, 1},
+        {"Boss6_StraightBullet", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss6_StraightBullet>(b, "one"); }, 6, 1, 0.2f, 1},
+        {"Boss9_SnowBall", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss9_SnowBall>(b, "one"); }, 4, 1, 0, 1},
+        {"Boss10_BulletCurve", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss10_BulletCurve>(b, "one"); }, 5, 1, 0, 1},
+        {"Boss8_SnowBullet", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss8_SnowBullet>(b, "one"); }, 6, 1, 0, 3},
+        {"Boss9_SnowBullet", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss9_SnowBullet>(b, "one"); }, 9, 1, 0, 3},
+        {"Boss8_IceSpike", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss8_IceSpike>(b, "one"); }, 3, 2, 0, 1},
+        {"Boss2_Attack", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss2_Attack>(b, "one"); }, 3, 1, 0.2f, 1},
+        {"Boss12_SpawnBallFire", [](T& t, GameObject& b) -> BossAimedShot& { return t.Move<Boss12_SpawnBallFire>(b, "one"); }, 3, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        GameObject& boss = Boss();
+        BossAimedShot& move = c.add(*this, boss);
+        boss.SetActive(true);
+        EXPECT_TRUE(move.CanAction());
+        EXPECT_FLOAT_EQ(move.Action(), c.pace);
+        const AnimationState& state = skeleton->state();
+        // Each play of 0.5 s, one after the other; then the track falls back over the mix.
+        for (int play = 0; play < c.plays; ++play) {
+            ASSERT_NE(state.GetCurrent(c.track), nullptr);
+            EXPECT_EQ(state.GetCurrent(c.track)->animationName(), "one");
+            rt.Step(30);
+        }
+        rt.Step(1);
+        const TrackEntry* after = state.GetCurrent(c.track);
+        if (c.mix > 0) {
+            ASSERT_NE(after, nullptr);
+            EXPECT_TRUE(after->isEmpty());
+            EXPECT_FLOAT_EQ(after->mixDuration(), c.mix);
+        } else {
+            EXPECT_TRUE(after == nullptr || after->isEmpty());
+        }
+        boss.SetActive(false);
+    }
 }
 
 TEST_F(BossVolleyFamiliesTest, TheSharedFanSpreadsFortyDegreesAroundTheAimTwicePerPass) {
