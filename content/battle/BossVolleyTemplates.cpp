@@ -291,7 +291,7 @@ void AddVolley(GameObject& o, GameObject& body, GameObject& gun, Volleys v, floa
                 ball.transform().SetLocalPosition({(r + 1.6f) * std::cos(a), (r + 1.6f) * std::sin(a), 0.0f});
                 // A body of its own, so its touches are its own and not the boss's.
                 ball.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
-                ball.AddComponent<engine::CircleCollider2D>({.radius = 0.3f, .isTrigger = true});
+                ball.AddComponent<engine::CircleCollider2D>({.radius = 0.38f, .isTrigger = true});
                 ball.AddComponent<Bullet_Boss12>({.explosiveSource = engine::Templates::Get("BulletExplosion"), .layerTarget = HeroMask()});
                 Sprite(ball, "fire_ball");
             }

@@ -4,6 +4,11 @@
 // template gave it.
 #include <string>
 #include <string_view>
+#include <typeinfo>
+
+#include "engine/assets/Templates.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
 
 namespace engine {
 class Component;
@@ -19,5 +24,24 @@ public:
         return present;
     }
     // The move's class name, as the templates' authors know it.
-    static std::string MoveName(const engine::Component& move);
+    static std::string MoveName(const engine::Component& move) { return TypeName(typeid(move)); }
+    static std::string TypeName(const std::type_info& type);
+
+    // A copy of the move's projectile `source` from its pool at `at`, as the T it must carry;
+    // null, with the part reported, when the template is unset or its copy carries no T (the
+    // copy then goes straight back).
+    template <typename T>
+    static T* Take(const engine::Component& move, const engine::TemplateRef& source, const engine::Vector3& at) {
+        if (!Has(move, static_cast<bool>(source), "its projectile template")) return nullptr;
+        engine::GameObject* copy = Fetch(source, at);
+        T* projectile = copy ? copy->GetComponent<T>() : nullptr;
+        if (copy && !projectile) {
+            copy->SetActive(false);
+            Error(move, "a projectile template with a " + TypeName(typeid(T)));
+        }
+        return projectile;
+    }
+
+private:
+    static engine::GameObject* Fetch(const engine::TemplateRef& source, const engine::Vector3& at);
 };

@@ -1,6 +1,5 @@
 #include "opponents/bosses/actions/Boss10_BulletCurve.h"
 
-#include "core/pools/PoolingManager.h"
 #include "engine/object/GameObject.h"
 #include "opponents/bosses/BossSetUp.h"
 #include "opponents/bosses/projectiles/BulletCurve.h"
@@ -9,14 +8,8 @@ void Boss10_BulletCurve::Fire() {
     if (count >= kMuzzles) count = 0;
     const std::size_t index = static_cast<std::size_t>(count);
     if (!BossSetUp::Has(*this, index < posAttacks.size() && posAttacks[index], "four muzzles")) return;
-    if (!BossSetUp::Has(*this, static_cast<bool>(bulletSource), "its bullet template")) return;
-    engine::GameObject* shot = PoolingManager::GetObjectPooled(bulletSource, posAttacks[index]->position());
-    BulletCurve* bullet = shot ? shot->GetComponent<BulletCurve>() : nullptr;
-    if (!bullet) {
-        if (shot) shot->SetActive(false);
-        BossSetUp::Error(*this, "a bullet template with a BulletCurve");
-        return;
-    }
+    BulletCurve* bullet = BossSetUp::Take<BulletCurve>(*this, bulletSource, posAttacks[index]->position());
+    if (!bullet) return;
     bullet->damager = damager();
     bullet->layerTarget = layerTarget;
     bullet->Range = kBlast;

@@ -24,14 +24,8 @@ void Boss2_Attack::Update() {
 void Boss2_Attack::Fire() {
     canRotate = false;
     if (!BossSetUp::Has(*this, static_cast<bool>(posAttack), "its muzzle")) return;
-    if (!BossSetUp::Has(*this, static_cast<bool>(bulletSource), "its poison ball template")) return;
-    engine::GameObject* shot = PoolingManager::GetObjectPooled(bulletSource, posAttack->position());
-    Boss2_BulletPoison* ball = shot ? shot->GetComponent<Boss2_BulletPoison>() : nullptr;
-    if (!ball) {
-        if (shot) shot->SetActive(false);
-        BossSetUp::Error(*this, "a poison ball template with a Boss2_BulletPoison");
-        return;
-    }
+    Boss2_BulletPoison* ball = BossSetUp::Take<Boss2_BulletPoison>(*this, bulletSource, posAttack->position());
+    if (!ball) return;
     ball->layerTarget = layerTarget;
     ball->damager = damager();
     ball->Range = kBallRange;

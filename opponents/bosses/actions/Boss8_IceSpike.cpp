@@ -12,14 +12,8 @@ void Boss8_IceSpike::BeginAction() {
 void Boss8_IceSpike::Fire() {
     PlaySound();
     if (engine::GameObject* marker = warning.Get()) marker->SetActive(false);
-    if (!BossSetUp::Has(*this, static_cast<bool>(bulletSource), "its spike ring template")) return;
-    engine::GameObject* ring = PoolingManager::GetObjectPooled(bulletSource, transform().position());
-    IceSpike_Boss8* spikes = ring ? ring->GetComponent<IceSpike_Boss8>() : nullptr;
-    if (!spikes) {
-        if (ring) ring->SetActive(false);
-        BossSetUp::Error(*this, "a spike ring template with an IceSpike_Boss8");
-        return;
-    }
+    IceSpike_Boss8* spikes = BossSetUp::Take<IceSpike_Boss8>(*this, bulletSource, transform().position());
+    if (!spikes) return;
     spikes->damager = damager();
     spikes->layerTarget = layerTarget;
     spikes->Fire();

@@ -2,25 +2,18 @@
 
 #include <cmath>
 
-#include "core/pools/PoolingManager.h"
 #include "engine/object/GameObject.h"
 #include "opponents/bosses/BossSetUp.h"
 #include "opponents/bosses/projectiles/BulletSnow.h"
 
 void BossSnowThrow::Fire() {
     if (!BossSetUp::Has(*this, static_cast<bool>(posAttack), "its muzzle")) return;
-    if (!BossSetUp::Has(*this, static_cast<bool>(bulletSource), "its snowball template")) return;
     const engine::Vector3 from = posAttack->position();
     const engine::Vector3 hero = HeroPosition();
     direction = engine::Vector2(hero.x - from.x, hero.y - from.y);
     for (float degrees : angles_) {
-        engine::GameObject* ball = PoolingManager::GetObjectPooled(bulletSource, from);
-        BulletSnow* snow = ball ? ball->GetComponent<BulletSnow>() : nullptr;
-        if (!snow) {
-            if (ball) ball->SetActive(false);
-            BossSetUp::Error(*this, "a snowball template with a BulletSnow");
-            return;
-        }
+        BulletSnow* snow = BossSetUp::Take<BulletSnow>(*this, bulletSource, from);
+        if (!snow) return;
         snow->damager = damager();
         snow->layerTarget = layerTarget;
         const float a = degrees * 0.017453292f;

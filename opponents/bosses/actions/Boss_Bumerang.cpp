@@ -2,7 +2,6 @@
 
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "core/audio/AudioManager.h"
-#include "core/pools/PoolingManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/sequence/Waits.h"
 #include "engine/time/Time.h"
@@ -28,17 +27,11 @@ engine::Routine Boss_Bumerang::IEAction() {
 void Boss_Bumerang::Fire(const engine::Vector2& direction) {
     AudioManager::PlaySoundStatic("strong_shoots");
     if (!BossSetUp::Has(*this, static_cast<bool>(posAttack), "its muzzle")) return;
-    if (!BossSetUp::Has(*this, static_cast<bool>(bumerangSource), "its boomerang template")) return;
     const float theta = BossAim::AngleFromUp(direction);
     const engine::Vector3 centre = transform().position();
     for (int k : kOffsets) {
-        engine::GameObject* thrown = PoolingManager::GetObjectPooled(bumerangSource, posAttack->position());
-        Bumerang* bumerang = thrown ? thrown->GetComponent<Bumerang>() : nullptr;
-        if (!bumerang) {
-            if (thrown) thrown->SetActive(false);
-            BossSetUp::Error(*this, "a boomerang template with a Bumerang");
-            return;
-        }
+        Bumerang* bumerang = BossSetUp::Take<Bumerang>(*this, bumerangSource, posAttack->position());
+        if (!bumerang) return;
         bumerang->damager = damager();
         bumerang->layerTarget = layerTarget;
         const engine::Vector2 dir = BossAim::Direction(theta + static_cast<float>(k));

@@ -1,6 +1,5 @@
 #include "opponents/bosses/actions/Boss_MatrixBullet.h"
 
-#include "core/pools/PoolingManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/sequence/Waits.h"
@@ -15,20 +14,13 @@ float Boss_MatrixBullet::Action() {
 }
 
 engine::Routine Boss_MatrixBullet::IEAction() {
-    if (!BossSetUp::Has(*this, static_cast<bool>(bulletSource), "its ring template")) co_return;
     for (int i = 0; i < countBullet; ++i) {
-        if (engine::GameObject* copy = PoolingManager::GetObjectPooled(bulletSource, transform().position())) {
-            copy->transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, engine::Random::Range(0.0f, 360.0f)));
-            if (auto* ring = copy->GetComponent<MatrixBullet>()) {
-                ring->layerTarget = layerTarget;
-                ring->damager = damager();
-                ring->Fire();
-            } else {
-                copy->SetActive(false);
-                BossSetUp::Error(*this, "a ring template with a MatrixBullet");
-                co_return;
-            }
-        }
+        MatrixBullet* ring = BossSetUp::Take<MatrixBullet>(*this, bulletSource, transform().position());
+        if (!ring) co_return;
+        ring->transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, engine::Random::Range(0.0f, 360.0f)));
+        ring->layerTarget = layerTarget;
+        ring->damager = damager();
+        ring->Fire();
         co_await engine::WaitForSeconds(kGap);
     }
 }

@@ -1,10 +1,10 @@
 #include "opponents/bosses/actions/Boss_ScatterPoison.h"
 
 #include "battle/projectiles/Burn.h"
-#include "core/pools/PoolingManager.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "opponents/bosses/BossSetUp.h"
 
 void Boss_ScatterPoison::Update() {
     const engine::Vector3 p = transform().position();
@@ -18,13 +18,8 @@ void Boss_ScatterPoison::Update() {
 }
 
 void Boss_ScatterPoison::Scatter() {
-    engine::GameObject* pool = PoolingManager::GetObjectPooled(poisonSource, pointCurrent);
-    if (!pool) return;
-    auto* burn = pool->GetComponent<Burn>();
-    if (!burn) {
-        pool->SetActive(false);
-        return;
-    }
+    Burn* burn = BossSetUp::Take<Burn>(*this, poisonSource, pointCurrent);
+    if (!burn) return;
     burn->damager = Damager{.damage = damage, .taker = this};
     burn->layerTarget = layerTarget;
     burn->Range = kPoolRange;

@@ -4,6 +4,7 @@
 // play by themselves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "opponents/bosses/Boss_Controller.h"
 #include "opponents/bosses/IBossAction.h"
+#include "opponents/bosses/actions/Boss12_SpawnBallFire.h"
+#include "opponents/bosses/projectiles/Bullet_Boss12.h"
 
 namespace {
 
@@ -129,6 +132,32 @@ TEST_F(BossFightTest, EveryMoveOfEveryBossFindsEveryPartItNeeds) {
             if (r.level >= engine::LogLevel::Error) ADD_FAILURE() << r.text;
         }
         log.Clear();
+    }
+}
+
+TEST_F(BossFightTest, TheTwelfthBossLightsItsFireBallsAndTheyCircleIt) {
+    hero->transform().SetPosition({40.0f, 40.0f, 0.0f});
+    GameObject& boss = Spawn("Boss12", {0.0f, 0.0f, 0.0f});
+    auto* move = boss.GetComponent<Boss12_SpawnBallFire>();
+    ASSERT_NE(move, nullptr);
+    // The brain would choose again in the meantime.
+    boss.GetComponent<Boss_Controller>()->StopAllCoroutines();
+    move->Action();
+    rt.Step(60 * 3);
+    std::vector<engine::Vector3> before;
+    for (Bullet_Boss12* ball : boss.GetComponentsInChildren<Bullet_Boss12>()) before.push_back(ball->transform().position());
+    ASSERT_EQ(before.size(), 8u);
+    rt.Step(30);
+    std::vector<Bullet_Boss12*> balls = boss.GetComponentsInChildren<Bullet_Boss12>();
+    ASSERT_EQ(balls.size(), 8u);
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const engine::Vector3 p = balls[i]->transform().position();
+        const engine::Vector3 centre = boss.transform().position();
+        // Half a second at 100 degrees a second, on the same circle.
+        EXPECT_NEAR(engine::Vector3::Distance(p, centre), engine::Vector3::Distance(before[i], centre), 0.05f);
+        EXPECT_NEAR(engine::Vector3::Distance(p, before[i]), 2.0f * engine::Vector3::Distance(p, centre) * std::sin(25.0f * 0.017453292f), 0.1f);
+        // Drawn where it is.
+        EXPECT_TRUE(balls[i]->gameObject().activeInHierarchy());
     }
 }
 

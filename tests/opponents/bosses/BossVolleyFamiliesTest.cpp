@@ -305,7 +305,9 @@ TEST_F(BossVolleyFamiliesTest, TheSharedFanSpreadsFortyDegreesAroundTheAimTwiceP
         rt.Step(60 * 5);
         ASSERT_EQ(Recorder::taken.size(), 15u);
         const std::vector<float> third = Headings({0, 0, 0});
-        if (c.hero != Vector3(0, 0, 0)) EXPECT_NE(std::vector<float>(third.begin() + 10, third.end()), c.fan);
+        if (c.hero != Vector3(0, 0, 0)) {
+            EXPECT_NE(std::vector<float>(third.begin() + 10, third.end()), c.fan);
+        }
         rt.Step(60);
         ASSERT_EQ(Recorder::taken.size(), 20u);
         for (std::size_t i = 0; i < 20; ++i) {
@@ -382,7 +384,7 @@ TEST_F(BossVolleyFamiliesTest, AMissingPartLogsOneErrorNamingTheBossAndTheMoveAn
     EXPECT_EQ(lacks, 3);
     EXPECT_TRUE(log.Contains("StubBoss: Boss10_RadianBulletAttack lacks six muzzles"));
     EXPECT_TRUE(log.Contains("StubBoss: Boss10_BulletCurve lacks four muzzles"));
-    EXPECT_TRUE(log.Contains("StubBoss: Boss_RadiatingBullets lacks its bullet template"));
+    EXPECT_TRUE(log.Contains("StubBoss: Boss_RadiatingBullets lacks its projectile template"));
 }
 
 TEST_F(BossVolleyFamiliesTest, TheSpreadsLeaveOutwardThroughEachMuzzle) {
@@ -464,7 +466,7 @@ TEST_F(BossVolleyFamiliesTest, HomingBulletsEndAtTheirLifeOrWhenShotAndAReusedCo
     auto* first = Take<BulletTarget_Boss6>("BulletTargetBoss6", {0, 0, 0});
     ASSERT_NE(first, nullptr);
     first->layerTarget = HeroMask();
-    first->Fire(muzzle ? *muzzle : hero->transform());
+    first->Fire(hero->transform());
     const float life = first->timeLife;
     rt.Step(30);
     // Shot down half a second in: a burst, no damage.
@@ -526,7 +528,9 @@ TEST_F(BossVolleyFamiliesTest, TheBigSnowballSplitsUnlessItHitsAndAWallSplitsAnd
         big->Fire({10, 0, 0});
         const float start = Now();
         rt.StepUntil([&] { return !big->gameObject().activeSelf(); }, 300);
-        if (c.splitAfter > 0) EXPECT_NEAR(Now() - start, c.splitAfter, 1.5f * kFrame);
+        if (c.splitAfter > 0) {
+            EXPECT_NEAR(Now() - start, c.splitAfter, 1.5f * kFrame);
+        }
         EXPECT_EQ(hurt->hits.size(), c.hits);
         EXPECT_EQ(beside.GetComponent<Hurt>()->hits.size(), c.besideHits);
         std::vector<float> headings;
@@ -539,7 +543,9 @@ TEST_F(BossVolleyFamiliesTest, TheBigSnowballSplitsUnlessItHitsAndAWallSplitsAnd
         }
         std::sort(headings.begin(), headings.end());
         EXPECT_EQ(headings.size(), c.splinters);
-        if (c.splinters) EXPECT_EQ(headings, (std::vector<float>{0, 45, 90, 135, 180, 225, 270, 315}));
+        if (c.splinters) {
+            EXPECT_EQ(headings, (std::vector<float>{0, 45, 90, 135, 180, 225, 270, 315}));
+        }
         for (BulletSnow* s : Live<BulletSnow>()) s->gameObject().SetActive(false);
         beside.SetActive(false);
         if (wall) wall->SetActive(false);
@@ -550,7 +556,7 @@ TEST_F(BossVolleyFamiliesTest, TheBigSnowballSplitsUnlessItHitsAndAWallSplitsAnd
     reused->Fire({10, 0, 0});
     rt.Step(60);
     EXPECT_TRUE(reused->gameObject().activeSelf());
-    EXPECT_TRUE(Live<BulletSnow_Boss8>().size() == 1u);
+    EXPECT_EQ(Live<BulletSnow_Boss8>().size(), 1u);
 }
 
 TEST_F(BossVolleyFamiliesTest, TheNinthBossThrowsItsSnowAtTheHeroAndFortyFiveDegreesEitherSide) {
