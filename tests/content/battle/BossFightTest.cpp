@@ -18,6 +18,7 @@
 #include "battle/pickups/ItemMagnet.h"
 #include "battle/support/PlayFixture.h"
 #include "content/battle/BattleContent.h"
+#include "core/audio/AudioManager.h"
 #include "content/battle/EffectTemplates.h"
 #include "core/pools/PoolingManager.h"
 #include "engine/log/Log.h"
@@ -111,8 +112,9 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
 }
 
 TEST_F(BossFightTest, EveryMoveOfEveryBossFindsEveryPartItNeeds) {
-    // A move short of a muzzle, a template or a skeleton reports it when it runs; every move of
-    // every boss runs once here, the hero a few units off.
+    // A move short of a muzzle, a template, a skeleton or a sound reports it when it runs; every
+    // move of every boss runs once here, the hero a few units off.
+    AudioManager::CreateInstance();
     engine::LogCapture log;
     for (int n = 1; n <= 12; ++n) {
         const std::string name = "Boss" + std::to_string(n);
@@ -129,7 +131,7 @@ TEST_F(BossFightTest, EveryMoveOfEveryBossFindsEveryPartItNeeds) {
             if (ObjectInit* hub = ref ? ref->GetComponent<ObjectInit>() : nullptr) hub->DestroyObject();
         }
         for (const engine::LogRecord& r : log.records()) {
-            if (r.level >= engine::LogLevel::Error) ADD_FAILURE() << r.text;
+            if (r.level >= engine::LogLevel::Error || r.text.starts_with("Not exist key")) ADD_FAILURE() << r.text;
         }
         log.Clear();
     }
