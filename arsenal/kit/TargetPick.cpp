@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/damage/Base_FindTarget.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -71,4 +72,11 @@ ViewRect ViewRect::Of(const engine::Camera* camera) {
 
 bool ViewRect::Inside(const engine::Vector3& point) const {
     return !Empty() && std::abs(point.x - centre.x) < halfWidth && std::abs(point.y - centre.y) < halfHeight;
+}
+
+engine::Vector3 TargetPick::HeroPosition(const engine::Transform& fallback) {
+    if (const engine::GameObject* hero = GamePlay_LoadCharacter::Hero()) return hero->transform().position();
+    const engine::Transform* root = &fallback;
+    while (root->parent()) root = root->parent();
+    return root->position();
 }

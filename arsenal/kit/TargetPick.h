@@ -14,6 +14,7 @@ class Base_FindTarget;
 namespace engine {
 class Camera;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 class TargetPick {
@@ -28,6 +29,8 @@ public:
     static void SortByDistance(std::vector<engine::GameObject*>& targets, const engine::Vector2& from);
     // One entry per object, in first-found order: an enemy with two colliders is one target.
     static void Unique(std::vector<engine::GameObject*>& targets);
+    // Where the hero in play stands; the root of `fallback` outside a stage.
+    static engine::Vector3 HeroPosition(const engine::Transform& fallback);
 };
 
 // The visible rectangle of an orthographic camera: half height its size, half width that times

@@ -8,6 +8,7 @@
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
+#include "content/battle/TalentWeaponTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -19,6 +20,7 @@ void RegisterBattleContent() {
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();
+    RegisterTalentWeaponTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();
     RegisterStageTemplates();

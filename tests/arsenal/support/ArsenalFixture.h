@@ -43,6 +43,15 @@ public:
     void TakeDamage(Damager* damager) override {
         if (damager) hits.push_back({Time::time(), damager->damage, damager->taker.Get()});
     }
+    // The hits of one kind of attacker.
+    template <typename T>
+    std::vector<Hit> Of() const {
+        std::vector<Hit> out;
+        for (const Hit& h : hits) {
+            if (dynamic_cast<const T*>(h.taker)) out.push_back(h);
+        }
+        return out;
+    }
     template <typename T>
     int From() const {
         int n = 0;
@@ -94,14 +103,14 @@ protected:
         health.maxHp = health.hp = 1000.0f;
         return target;
     }
-    // A boss with health 1e9 that takes the boss bonus of the upgrade bought before it was made.
+    // A boss with health 1e6 that takes the boss bonus of the upgrade bought before it was made.
     Boss_Data& BossDummy(Vector3 at) {
         GameObject& o = GameObject::Create("Boss", {.layer = LayerMask::NameToLayer("Boss")});
         o.transform().SetPosition(at);
         o.AddComponent<CircleCollider2D>({.radius = 0.5f});
         o.AddComponent<Rigidbody2D>({.gravityScale = 0.0f});
         Boss_Data& boss = o.AddComponent<Boss_Data>();
-        boss.maxHp = boss.hp = 1e9f;
+        boss.maxHp = boss.hp = 1e6f;
         o.AddComponent<Boss_TakeDamage>();
         return boss;
     }
