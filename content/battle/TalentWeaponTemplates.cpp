@@ -153,8 +153,11 @@ GameObject& SpikeOf(const char* name, const char* sprite) {
     return o;
 }
 
+// A blade that circles the hero. A body of its own lets it move without the hero's body
+// rebuilding its shapes every frame.
 GameObject& Part(const char* name, GameObject& parent, float radius, bool box = false) {
     GameObject& o = Child(name, parent);
+    o.AddComponent<engine::Rigidbody2D>({.bodyType = engine::RigidbodyType2D::Kinematic});
     if (box) {
         o.AddComponent<engine::BoxCollider2D>({.size = {0.26f, 1.2f}, .isTrigger = true});
     } else {

@@ -84,6 +84,7 @@ TEST_F(OrbitTest, ASawHitsWhatItMeetsAndASharedPacketStaysAtTheFlatBossBonus) {
     Take(TalentID::sawBlade);
     Seconds(1.0f);
     EXPECT_GE(enemy.From<SawBlade_Attack>(), 1) << "the saw swept through it";
+    EXPECT_LE(enemy.From<SawBlade_Attack>(), 3) << "once per pass: a turn takes 0.63 s";
     for (const auto& h : enemy.Of<SawBlade_Attack>()) EXPECT_FLOAT_EQ(h.damage, 100.0f);
 
     Boss_Data& boss = BossDummy({30, 30, 0});
