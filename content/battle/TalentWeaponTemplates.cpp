@@ -265,7 +265,7 @@ void AddTurrets(GameObject& hero, GameObject& heading) {
     missile.transform().SetLocalPosition(Vector3(-0.75f, 0.55f, 0.0f));
     missile.AddComponent<Missile_FindTarget>({.layerTarget = FoeMask()});
     GameObject& missileBarrel = Child("Barrel", missile);
-    Sprite(missileBarrel, "talent_turret_missile", "Characters", 0.8f);
+    Sprite(missileBarrel, "talent_turret_missile", "Characters", 1.2f);
     GameObject& missileMuzzle = Child("Muzzle", missileBarrel);
     missileMuzzle.transform().SetLocalPosition(Vector3(0.0f, 0.3f, 0.0f));
     GameObject& head = Child("Head", missile);
@@ -280,7 +280,7 @@ void AddTurrets(GameObject& hero, GameObject& heading) {
     pierce.transform().SetLocalPosition(Vector3(0.75f, 0.55f, 0.0f));
     pierce.AddComponent<Penetrating_FindTarget>({.layerTarget = FoeMask()});
     GameObject& pierceBarrel = Child("Barrel", pierce);
-    Sprite(pierceBarrel, "talent_turret_pierce", "Characters", 0.8f);
+    Sprite(pierceBarrel, "talent_turret_pierce", "Characters", 1.2f);
     GameObject& pierceMuzzle = Child("Muzzle", pierceBarrel);
     pierceMuzzle.transform().SetLocalPosition(Vector3(0.0f, 0.35f, 0.0f));
     auto& piercing = pierce.AddComponent<Penetrating_Attack>({.body = &pierceBarrel.transform(),
