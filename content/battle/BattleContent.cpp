@@ -1,7 +1,9 @@
 #include "content/battle/BattleContent.h"
 
+#include "content/battle/BossStrikeTemplates.h"
 #include "content/battle/BossTemplates.h"
 #include "content/battle/EffectTemplates.h"
+#include "content/battle/EnemySkillTemplates.h"
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
@@ -20,6 +22,8 @@ void RegisterBattleContent() {
     RegisterPickupTemplates();
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
+    RegisterEnemySkillTemplates();
+    RegisterBossStrikeTemplates();
     RegisterBossTemplates();
     RegisterStageTemplates();
 }
