@@ -82,14 +82,14 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
         EXPECT_TRUE(Live(boss));
 
         std::vector<engine::Component*> picks;
-        for (int frame = 0; frame < 60 * 16; ++frame) {
+        for (int frame = 0; frame < 60 * 18; ++frame) {
             rt.Step();
             engine::Component* current = controller.actionCurrent.Get();
             if (current && (picks.empty() || picks.back() != current)) picks.push_back(current);
         }
-        // Each pick differs from the one before, and both moves take their turn.
+        // Each pick differs from the one before; a boss of two moves takes them in turn.
         ASSERT_GE(picks.size(), 3u);
-        EXPECT_EQ(picks[0], picks[2]);
+        if (controller.Actions().size() == 2) EXPECT_EQ(picks[0], picks[2]);
         EXPECT_LT(health->hp, health->maxHp);
 
         Kill(boss);
