@@ -208,8 +208,10 @@ void AddSkill(GameObject& o, const SkillKind& k) {
                 knot.AddComponent<Knot_Body>({.size = 0.75f});
                 Sprite(knot, "enemy_knot_body", "Characters");
             }
-            // A ram: what it runs into is shoved off.
+            // A ram: what it runs into is shoved off. On the enemies' shot layer, so the hero's
+            // weapons neither aim at it nor spend their hits on it.
             GameObject& ram = Child("Ram", o);
+            ram.SetLayer(Layer("BulletEnemy"));
             ram.AddComponent<engine::CircleCollider2D>({.radius = r + 0.1f, .isTrigger = true});
             ram.AddComponent<BulletKnockBackEffect>().layerTarget = HeroMask();
             break;
