@@ -28,7 +28,8 @@
 namespace {
 
 constexpr int kCrowd = 500;
-constexpr int kWarmFrames = 600;
+// Long enough for the towers' 20-second poison pools to reach their steady number.
+constexpr int kWarmFrames = 1500;
 constexpr int kMeasuredFrames = 600;
 
 // A point 4 to 14 units from the hero by a golden-angle walk, so the run draws nothing of its own.
