@@ -15,9 +15,12 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/EffectTemplates.h"
 #include "core/pools/PoolingManager.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "opponents/bosses/Boss_Controller.h"
+#include "opponents/bosses/IBossAction.h"
 
 namespace {
 
@@ -89,6 +92,47 @@ TEST_F(SkillEnemyTest, TheSegmentedEnemyShedsThreeSegmentsBeforeItFalls) {
         rt.Step(15);
     }
     EXPECT_GE(Made("ItemDiamond1"), 15);
+}
+
+TEST_F(SkillEnemyTest, EveryStrikeOfTheAuthoredBossesShowsItsMarkBeforeItLands) {
+    struct Case {
+        const char* boss;
+        const char* move;
+        // The mark or warning it shows first, and what lands or comes after it.
+        const char* mark;
+        const char* after;
+    };
+    // A fence 5 units round the boss: the debris is thrown only at walls.
+    for (engine::Vector3 at : {engine::Vector3{5, 6, 0}, engine::Vector3{-5, 6, 0}, engine::Vector3{0, 11, 0}, engine::Vector3{0, 1, 0}}) {
+        GameObject& wall = GameObject::Create("Wall", {.layer = engine::LayerMask::NameToLayer("Wall")});
+        wall.transform().SetPosition(at);
+        wall.AddComponent<engine::BoxCollider2D>({.size = {at.x == 0 ? 10.0f : 0.5f, at.x == 0 ? 0.5f : 10.0f}});
+    }
+    for (const Case& c : {Case{"Boss1", "Boss1_SpawnerLightning", "LightningWarning", "LightningStrike"},
+                          Case{"Boss1", "Boss_Lightning", "LightningHint", "LightningLine"},
+                          Case{"Boss4", "Boss4_Spawner", "SpawnWarning4", "Enemy5"},
+                          Case{"Boss6", "Boss6_Rocket", "RocketWarning", "RocketBoss6"},
+                          Case{"Boss10", "Boss10_CallRoket", "MeteorWarning", "Meteor"},
+                          Case{"Boss12", "Boss12_Spawner", "SpawnWarning12", "Enemy8"},
+                          Case{"Boss12", "Boss_Action12", "DebrisBoss12", "BulletEnemy"}}) {
+        SCOPED_TRACE(std::string(c.boss) + " " + c.move);
+        GameObject& boss = Spawn(c.boss, {0.0f, 6.0f, 0.0f});
+        // Held still and out of the brain's hands, so only the move under test runs.
+        boss.GetComponent<Boss_Controller>()->SetEnabled(false);
+        boss.GetComponent<Boss_Controller>()->StopAllCoroutines();
+        IBossAction* move = nullptr;
+        for (IBossAction* a : boss.GetComponent<Boss_Controller>()->Actions()) {
+            if (std::string(dynamic_cast<engine::Component*>(a)->type().name) == c.move) move = a;
+        }
+        ASSERT_NE(move, nullptr);
+        move->Action();
+        rt.StepUntil([&] { return InUse(c.mark) > 0; }, 60 * 3);
+        EXPECT_GT(InUse(c.mark), 0);
+        rt.StepUntil([&] { return InUse(c.after) > 0; }, 60 * 12);
+        EXPECT_GT(InUse(c.after), 0);
+        boss.GetComponent<ObjectInit>()->DestroyObject();
+        rt.Step(60 * 3);
+    }
 }
 
 }  // namespace
