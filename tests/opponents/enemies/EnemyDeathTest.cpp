@@ -8,6 +8,7 @@
 #include "battle/hero/Knot_Body.h"
 #include "battle/hero/Knot_Head.h"
 #include "core/state/GameSetup.h"
+#include "engine/scene/SceneRegistry.h"
 #include "opponents/enemies/EnemySumon.h"
 #include "opponents/enemies/Enemy_ExplosiveOnDie.h"
 #include "opponents/enemies/Enemy_Knots.h"
@@ -137,6 +138,12 @@ TEST_F(EnemyDeathTest, SummonsComeHoweverTheEnemyLeavesPlayButNotWhileItsSceneUn
             k.object->SetActive(false);
         }
     }
+    // The scene unloading switches it off too, but nothing may come alive in a dying scene.
+    Spawn(kind, {3, 3, 0});
+    engine::SceneRegistry::Register("after_summoner", [](engine::Scene&) { GameObject::Create("Nothing"); });
+    const int before = Setups::total;
+    rt.LoadSceneNow("after_summoner");
+    EXPECT_EQ(Setups::total, before);
 }
 
 TEST_F(EnemyDeathTest, APoisonEnemyLeavesAPoolOfItsRawDamageAndASupplyEnemyABox) {

@@ -68,9 +68,14 @@ public:
 // Counts its set-ups.
 class Setups : public Behaviour, public IObjectInit {
 public:
+    // Every set-up of any copy, hooks or none.
+    static inline int total = 0;
     int inits = 0;
     void OnEnable() override { inits = 0; }
-    void OnObjectInited() override { ++inits; }
+    void OnObjectInited() override {
+        ++inits;
+        ++total;
+    }
 };
 
 inline const bool assets = [] {
