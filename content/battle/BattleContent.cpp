@@ -2,6 +2,7 @@
 
 #include "content/battle/BossStrikeTemplates.h"
 #include "content/battle/BossTemplates.h"
+#include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemySkillTemplates.h"
 #include "content/battle/EnemyTemplates.h"
@@ -21,6 +22,7 @@ void RegisterBattleContent() {
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();
+    RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
     RegisterEnemySkillTemplates();
     RegisterBossStrikeTemplates();

@@ -12,6 +12,7 @@
 #include "battle/enemy/Enemy_Manager.h"
 #include "battle/movement/CharacterPointerMovement.h"
 #include "content/battle/BossStrikeTemplates.h"
+#include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/FighterKit.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/assets/Templates.h"
@@ -159,6 +160,8 @@ void AddMove(Parts& p, const BossKind& k, Move m) {
     GameObject& o = *p.root;
     GameObject& body = *p.body;
     switch (m) {
+        case Move::None:
+            break;
         case Move::Gun: {
             auto& gun = o.AddComponent<Boss_StraightBullets>(
                 {.layerTarget = HeroMask(), .bulletSource = engine::Templates::Get("BulletEnemy"), .damage = ShotDamage(k)});
@@ -234,8 +237,6 @@ void AddMove(Parts& p, const BossKind& k, Move m) {
         case Move::Debris12:
             bossmoves::Debris(o, 0.05f * ShotDamage(k));
             break;
-        case Move::None:
-            break;
     }
 }
 
@@ -255,6 +256,7 @@ GameObject& MakeBoss(const BossKind& k) {
                                     .itemSourcesLast = {engine::Templates::Get("ItemMagnet"), engine::Templates::Get("ItemGem"),
                                                         engine::Templates::Get("ItemGem")}});
     for (Move m : k.moves) AddMove(p, k, m);
+    AddBossVolleys(o, *p.body, *p.gun, k.name, ShotDamage(k));
     o.AddComponent<EnemyAnimate>({.stateRun = "run", .stateIdle = "idle"});
     o.AddComponent<ObjectInit>();
     return o;

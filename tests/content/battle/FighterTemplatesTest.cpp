@@ -85,7 +85,7 @@ TEST_F(FighterTemplatesTest, EveryEnemyAndBossOfTheSpawnRecordsBuildsWithWhatThe
         engine::GameObject& boss = engine::Instantiate(source);
         auto* controller = boss.GetComponent<Boss_Controller>();
         ASSERT_TRUE(controller && boss.GetComponent<Boss_Data>() && boss.GetComponent<ObjectInit>());
-        // At least two moves, so the brain never repeats one.
+        // At least two moves, so the brain alternates.
         EXPECT_GE(controller->Actions().size(), 2u);
         EXPECT_EQ(boss.layer(), engine::LayerMask::NameToLayer("Boss"));
     }
