@@ -11,6 +11,7 @@
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
+#include "content/battle/TalentWeaponTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -22,6 +23,7 @@ void RegisterBattleContent() {
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();
+    RegisterTalentWeaponTemplates();
     RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
     RegisterEnemySkillTemplates();
