@@ -6,6 +6,7 @@
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/RewardLayout.h"
+#include "content/online/ProfileLayout.h"
 #include "content/scenes/SceneKit.h"
 #include "core/pools/PoolingManager.h"
 #include "core/ui/GameNotice.h"
@@ -115,6 +116,7 @@ void BuildGameMenu(Scene&) {
     BuildOfferBoards(boards);
 
     BuildPopups(*shell.popups, map.transform().Find("Map")->gameObject());
+    online::BuildProfileBoards(boards, *shell.popups, header, ranking);
 
     GameObject::Create("Pools").AddComponent<PoolingManager>();
     GameObject& controller = GameObject::Create("GameMenu");
