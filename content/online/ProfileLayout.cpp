@@ -287,6 +287,7 @@ void ProfileBoard(GameObject& boards) {
 
 void LeaderboardBoard(GameObject& boards) {
     GameObject& panel = BoardFrame(boards, "BoardLeaderboard", "leaderboard_title", {1020, 1640});
+    BoardOf(panel).AddComponent<BoardLeaderboard>();
     GameObject& list = Place("List", panel, {0.5f, 1.0f}, {0, -790}, {980, 1220});
     Paint(list, colors::panelDark, "panel");
     list.AddComponent<RectMask2D>();

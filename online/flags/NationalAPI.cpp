@@ -39,6 +39,8 @@ engine::ImageLimits FlagLimits() {
 // The picture of the bytes, kept for the run; null when they don't decode.
 const engine::Sprite* Keep(CountryCode country, const std::string& name, const std::string& bytes) {
     if (!NationalAPI::Decodes(bytes)) return nullptr;
+    // Two answers for one country: the first picture stays, since sprites shown hold its texture.
+    if (auto it = DecodedFlags().find(country); it != DecodedFlags().end()) return it->second.sprite;
     auto texture = std::make_unique<engine::Texture2D>();
     texture->name = name;
     if (!texture->LoadImage(bytes)) return nullptr;

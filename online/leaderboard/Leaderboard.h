@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/rewards/ElementStruct.h"
+#include "core/ui/IBoard.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,13 @@ public:
     void SetBackground(int index);
     // The row's button: another player's popup with this row's record, without a read.
     void Select();
+};
+
+// The board that holds the panel; it has nothing of its own to do when shown or hidden.
+class BoardLeaderboard : public engine::Behaviour, public IBoard {
+public:
+    void OnBegin() override {}
+    void OnClose() override {}
 };
 
 class LeaderboardGenerator : public engine::Behaviour {

@@ -110,7 +110,7 @@ TEST_P(ProfileTest, TheOwnProfileIsBuiltFromTheStoredStateAndReadsBackAsPublishe
 }
 
 TEST_P(ProfileTest, IdsOfTheWrongShapeSendNothingAndAnswerAtOnce) {
-    for (const std::string id : {"", "a", "../Backup", "a/b"}) {
+    for (const char* id : {"", "a", "../Backup", "a/b"}) {
         SCOPED_TRACE(id);
         bool answered = false;
         std::optional<Profile> got = Profile{};
@@ -168,6 +168,8 @@ TEST_P(ProfileTest, TheLeaderboardKeepsTheTwoHundredHighestAndSkipsBadRecords) {
 }
 
 TEST_P(ProfileTest, NothingPublishedOrOfflineGivesNoMap) {
+    // Something else stored: the database is open before the frames are counted.
+    world.Seed(R"({"ArenaVer3":{"activate":true}})");
     EXPECT_FALSE(Board(me));
     me.online = false;
     EXPECT_FALSE(Board(me));
