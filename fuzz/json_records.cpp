@@ -7,6 +7,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "fuzz/FuzzTarget.h"
+#include "online/profile/Profile.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@ constexpr Reader kReaders[] = {
     RoundTrip<engine::DateTime>,
     RoundTrip<engine::TimeSpan>,
     RoundTrip<std::vector<engine::DateTime>>,
+    RoundTrip<Profile>,
 };
 
 }  // namespace
