@@ -10,6 +10,7 @@
 #include "online/flags/NationalFlag.h"
 #include "online/profile/ProfileTable.h"
 #include "online/user/LocalUser.h"
+#include "platform/db/Value.h"
 
 void LeaderboardAPI::LoadDatas(LeaderboardID id, Callback callback, OnlineContext& ctx) {
     FirebaseDatabaseManager* db = ctx.Database();
@@ -27,17 +28,21 @@ void LeaderboardAPI::LoadDatas(LeaderboardID id, Callback callback, OnlineContex
     db->Query(platform::db::Path::Fixed("Profile"), query, [c, callback](const DatabaseRead& read) {
         c->ShowProcess(false);
         if (!callback) return;
-        const platform::db::Object* children = read.Exists() ? read.snapshot->value.AsObject() : nullptr;
-        if (!children) return callback(std::nullopt);
-        Profiles profiles;
-        for (const auto& [key, child] : *children) {
-            if (!OnlinePath::IsPlayerId(key)) continue;
-            std::optional<Profile> profile = Profile::Read(child);
-            if (!profile || profile->id != key) continue;
-            profiles.emplace(key, std::move(*profile));
-        }
-        callback(profiles);
+        callback(read.Exists() ? ReadProfiles(read.snapshot->value) : std::nullopt);
     });
+}
+
+std::optional<LeaderboardAPI::Profiles> LeaderboardAPI::ReadProfiles(const platform::db::Value& answer) {
+    const platform::db::Object* children = answer.AsObject();
+    if (!children) return std::nullopt;
+    Profiles profiles;
+    for (const auto& [key, child] : *children) {
+        if (!OnlinePath::IsPlayerId(key)) continue;
+        std::optional<Profile> profile = Profile::Read(child);
+        if (!profile || profile->id != key) continue;
+        profiles.emplace(key, std::move(*profile));
+    }
+    return profiles;
 }
 
 void LeaderboardAPI::Sort(std::vector<Profile>& profiles) {

@@ -18,6 +18,9 @@
 #include "online/profile/Profile.h"
 
 class NationalFlag;
+namespace platform::db {
+class Value;
+}
 
 // The name of the value is the child key the database orders the profiles by.
 enum class LeaderboardID : std::int32_t { stageUnlocked = 0 };
@@ -35,6 +38,8 @@ public:
     // out, so a single bad record written by any client cannot empty the board.
     static void LoadDatas(LeaderboardID id, Callback callback, OnlineContext& ctx = OnlineContext::Game());
 
+    // The profiles of the answer's children, keyed by player id; none when it is not an object.
+    static std::optional<Profiles> ReadProfiles(const platform::db::Value& answer);
     // Higher stage first, then more stars, more heroes, more drones.
     static void Sort(std::vector<Profile>& profiles);
 };
