@@ -5,6 +5,7 @@
 
 #include "content/menu/MenuBindings.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/RewardWidgets.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameDatas.h"
 #include "core/ui/Board_UIs.h"
@@ -144,21 +145,6 @@ GameObject& LeaderboardRow() {
 }
 
 GameObject& BoardOf(GameObject& panel) { return panel.transform().parent()->gameObject(); }
-
-GameObject& BoardFrame(GameObject& boards, const char* name, const char* titleKey, Vector2 size) {
-    GameObject& board = Stretch(name, boards, 0, 0, 0, 0, false);
-    Paint(board, colors::shade, "square");
-    GameObject& panel = Place("Panel", board, {0.5f, 0.5f}, {0, 0}, size);
-    Paint(panel, colors::panel, "panel");
-    GameObject& title = Place("Title", panel, {0.5f, 1.0f}, {0, -70}, {size.x - 240, 100});
-    KeyedCaption(title, titleKey, 58, TextAnchor::MiddleCenter, colors::gold).bold = true;
-    const std::string boardName = name;
-    MakeButton("ButtonClose", panel, {1.0f, 1.0f}, {-70, -70}, {100, 100}, "X", colors::red, 52)
-        .onClick.AddListener(board, [boardName] {
-            if (Board_UIs* host = Board_UIs::Instance.Get()) host->CloseBoard(boardName);
-        });
-    return panel;
-}
 
 GameObject& PopupFrame(GameObject& popups, const char* name, const char* titleKey, Vector2 size, GameObject*& panel) {
     GameObject& popup = Stretch(name, popups, 0, 0, 0, 0, false);

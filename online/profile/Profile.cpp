@@ -9,7 +9,7 @@
 #include "online/database/FirebaseDatabaseManager.h"
 #include "online/database/OnlinePath.h"
 #include "online/user/LocalUser.h"
-#include "platform/db/ValueJson.h"
+#include "platform/db/Value.h"
 
 namespace {
 
@@ -21,6 +21,31 @@ template <typename Id>
 void Trim(std::vector<std::pair<Id, int>>& pairs) {
     if (pairs.size() > Profile::kMaxPairs) pairs.resize(Profile::kMaxPairs);
     for (auto& pair : pairs) pair.second = std::max(pair.second, 0);
+}
+
+// The stored value as a JSON document, without a round trip through text (the leaderboard reads
+// 200 of these in one frame). Nesting deeper than any record reads as null.
+engine::Json Document(const platform::db::Value& value, int depth = 0) {
+    using platform::db::ValueKind;
+    if (depth > engine::kJsonMaxDepth) return nullptr;
+    switch (value.Kind()) {
+        case ValueKind::Null: return nullptr;
+        case ValueKind::Bool: return *value.AsBool();
+        case ValueKind::Int: return *value.AsInt();
+        case ValueKind::Double: return *value.AsDouble();
+        case ValueKind::String: return *value.AsString();
+        case ValueKind::Array: {
+            engine::Json out = engine::Json::array();
+            for (const auto& item : *value.AsArray()) out.push_back(Document(item, depth + 1));
+            return out;
+        }
+        case ValueKind::Object: {
+            engine::Json out = engine::Json::object();
+            for (const auto& [key, item] : *value.AsObject()) out[key] = Document(item, depth + 1);
+            return out;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -81,7 +106,7 @@ void Profile::GetProfile(const std::string& id, ProfileCallback callback, Online
 
 std::optional<Profile> Profile::Read(const platform::db::Value& value) {
     if (!value.IsObject()) return std::nullopt;
-    std::optional<Profile> profile = engine::FromJson<Profile>(platform::db::CanonicalJson(value));
+    std::optional<Profile> profile = engine::FromJsonValue<Profile>(Document(value));
     if (!profile) return std::nullopt;
     const auto country = static_cast<std::int32_t>(profile->national);
     if (country < 0 || country > static_cast<std::int32_t>(CountryCode::AX)) profile->national = CountryCode::none;
