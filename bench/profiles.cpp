@@ -95,7 +95,9 @@ struct Menu {
         for (int f = 0; f < frames; ++f) {
             const auto start = std::chrono::steady_clock::now();
             rt.Step(1);
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (std::getenv("BENCH_FRAMES") && ms > 4) std::fprintf(stderr, "frame %d: %.1f ms\n", f, ms);
+            worst = std::max(worst, ms);
         }
         return worst;
     }
