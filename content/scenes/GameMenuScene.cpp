@@ -7,6 +7,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/RewardLayout.h"
 #include "content/menu/UpgradeMenuLayout.h"
+#include "content/online/ProfileLayout.h"
 #include "content/scenes/SceneKit.h"
 #include "core/pools/PoolingManager.h"
 #include "core/ui/GameNotice.h"
@@ -126,6 +127,7 @@ void BuildGameMenu(Scene&) {
     BuildOfferBoards(boards);
 
     BuildPopups(*shell.popups, map.transform().Find("Map")->gameObject());
+    online::BuildProfileBoards(boards, *shell.popups, header, ranking);
 
     GameObject::Create("Pools").AddComponent<PoolingManager>();
     GameObject& controller = GameObject::Create("GameMenu");
