@@ -4,6 +4,7 @@
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/FieldTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
@@ -18,6 +19,7 @@ void RegisterBattleContent() {
     RegisterFidenTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
+    RegisterFieldTemplates();
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();

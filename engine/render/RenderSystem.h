@@ -45,6 +45,9 @@ public:
     void Animation() override;
     void Output() override;
 
+    // Particle systems played in this run, which seeds each play's particles.
+    uint64_t particlePlays = 0;
+
     void SetParticleOverlapQuery(ParticleOverlapQuery query) { particleQuery_ = std::move(query); }
     const ParticleOverlapQuery& particleOverlapQuery() const { return particleQuery_; }
 
