@@ -126,7 +126,9 @@ public:
         std::shuffle(clients.begin(), clients.end(), random_);
         for (auto* c : clients) c->Pump();
         rt.Step();
-        if (Rest()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Both backends answer from threads of their own; a frame that gives them a moment keeps
+        // the frame cap a measure of time (about 30 s) however loaded the machine is.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     // Frames until `done` holds; false after a cap only a hang reaches.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = pdbt::kFrameCap) {
