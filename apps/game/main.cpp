@@ -16,9 +16,11 @@
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "content/scenes/GamePlayScene.h"
+#include "core/state/GameDatas.h"
 #include "core/state/GameEnums.h"
 #include "core/state/GameSetup.h"
 #include "core/tables/GameSettings.h"
+#include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
 
 #include "content/GameContent.h"
@@ -56,6 +58,7 @@ struct Options {
     std::string level;
     std::string mode;
     bool fastBoss = false;
+    std::string hero;
     std::optional<std::string> dataDir;
     std::vector<std::string> settings;
     std::string scene = content::kStartupScene;
@@ -119,6 +122,22 @@ bool SetUpStage(const Options& o) {
     GameSetup::gameLevel = level;
     GameSetup::gameMode = GameMode::normal;
     GameSetup::heroTry = HeroID::none;
+    if (!o.hero.empty()) {
+        // By its id ("hero4") or its name ("Andor"); it becomes the player's selected hero.
+        HeroID chosen = HeroID::none;
+        std::string names;
+        for (int i = 1; i <= static_cast<int>(HeroID::hero10); ++i) {
+            const auto id = static_cast<HeroID>(i);
+            const HeroDatabase* table = ResourcesData::GetHeroDatabase(id);
+            if (o.hero == ToName(id) || (table && o.hero == table->heroName)) chosen = id;
+            names += (names.empty() ? "" : ", ") + ToName(id) + (table ? " (" + table->heroName + ")" : "");
+        }
+        if (chosen == HeroID::none) {
+            engine::LogError("no hero '{}'; heroes: {}", o.hero, names);
+            return false;
+        }
+        GameDatas::SetHeroSelected(chosen);
+    }
     if (o.fastBoss) {
         if (GameSettings* settings = GameSettings::Instance()) {
             settings->fastSpawnBoss = true;
@@ -246,6 +265,7 @@ int main(int argc, char** argv) {
     app.add_option("--stage", o.stage, "stage to play at once, skipping the menu");
     app.add_option("--level", o.level, "difficulty of --stage: normal (default), hard, veryhard");
     app.add_option("--mode", o.mode, "game mode of --stage: normal only");
+    app.add_option("--hero", o.hero, "with --stage: the hero to play, by id (hero4) or name (Andor)");
     app.add_flag("--fast-boss", o.fastBoss, "with --stage: waves of 5 s (the settings' fastSpawnBoss test switch)");
     app.add_option("--data-dir", o.dataDir, "persistent data folder (default: GAME_DATA_DIR, else the XDG data home)");
     app.add_option("--set", o.settings, "a platform setting, key=value (repeatable; secrets are refused)");

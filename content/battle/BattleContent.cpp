@@ -5,6 +5,7 @@
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/GroveTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
@@ -18,6 +19,7 @@ void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
     RegisterFidenTemplates();
+    RegisterGroveTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();

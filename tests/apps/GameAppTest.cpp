@@ -166,6 +166,9 @@ TEST(GameApp, AStageFromTheCommandLineIsPlayedOrRefused) {
         {"a stage the game does not have", {"--stage", "11"}, 2, false},
         {"a difficulty the game does not have", {"--stage", "1", "--level", "easy"}, 2, false},
         {"a mode other than normal", {"--stage", "1", "--mode", "arena"}, 2, false},
+        {"a hero chosen by name", {"--stage", "1", "--hero", "Andor", "--seconds", "5"}, 0, true},
+        {"a hero chosen by id", {"--stage", "1", "--hero", "hero5", "--seconds", "5"}, 0, true},
+        {"a hero the game does not have", {"--stage", "1", "--hero", "Nobody"}, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,84 +10,43 @@
 #include "arsenal/heroes/andor/Andor_Skill.h"
 #include "arsenal/heroes/andor/Andor_TakeDamage.h"
 #include "arsenal/heroes/andor/BladeUltimate_Attack.h"
-#include "arsenal/support/ArsenalFixture.h"
-#include "battle/camera/CameraManager.h"
+#include "arsenal/support/HeroContentFixture.h"
 #include "battle/movement/PointerMovement.h"
 #include "battle/projectiles/Slash.h"
-#include "battle/run/GamePlay_Data.h"
-#include "content/battle/BattleContent.h"
-#include "core/pools/PoolingManager.h"
-#include "core/support/StateFixture.h"
-#include "core/tables/HeroDatabase.h"
-#include "core/tables/TableAssets.h"
-#include "core/tables/equipment/EquipmentValues.h"
 #include "core/tables/talents/BladeUltimateDatabase.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/object/FindObjects.h"
-#include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 
 namespace {
 
 using namespace engine;
-using arsenaltest::HitRecorder;
+using namespace arsenaltest;
 
-class AndorTest : public statetest::StateFixture {
+class AndorTest : public HeroContentFixture {
 protected:
-    AndorTest() {
-        if (auto read = TableAssets::Read<ResourcesData>("ResourcesData")) Resources::Add("ResourcesData", std::move(*read));
-        Templates::Clear();
-        content::RegisterBattleContent();
-        GameObject::Create("Pools").AddComponent<PoolingManager>();
-        GameObject& view = GameObject::Create("Camera");
-        view.AddComponent<Camera>({.orthographicSize = 5});
-        view.AddComponent<CameraManager>({.id = "main"});
-        GameObject::Create("Run").AddComponent<GamePlay_Data>();
-        // No roll lands: every packet is the plain damage.
-        EquipmentValues::current.percentageCrit = -3;
-        table = ResourcesData::GetHeroDatabase(HeroID::hero4);
-    }
-    ~AndorTest() override {
-        EquipmentValues::current = {};
-        Templates::Clear();
-    }
-
     GameObject& MakeAndor() {
-        GameObject& hero = Instantiate(table->source.Get());
-        hero.GetComponent<Hero_Data>()->database = table;
-        hero.GetComponent<ObjectInit>()->InitObject();
+        GameObject& hero = MakeHero(HeroID::hero4);
         sword = hero.GetComponentInChildren<Andor_Attack>();
         burst = hero.GetComponentInChildren<BladeUltimate_Attack>();
         skill = hero.GetComponent<Andor_Skill>();
         return hero;
     }
-    HitRecorder& Enemy(Vector3 at) {
-        GameObject& o = GameObject::Create("Enemy", {.layer = LayerMask::NameToLayer("Enemy")});
-        o.transform().SetPosition(at);
-        o.AddComponent<CircleCollider2D>({.radius = 0.2f});
-        return o.AddComponent<HitRecorder>();
+    // The planar angle of a flying slash, in degrees counter-clockwise from up, 0 to 360.
+    static float AngleOf(const Slash& s) {
+        const Vector3 d = s.GetComponent<PointerMovement>()->goal - s.root;
+        const float a = std::atan2(-d.x, d.y) * 180.0f / 3.14159265f;
+        return a < -0.5f ? a + 360.0f : a;
     }
-    // The planar angle of each flying slash, in degrees counter-clockwise from up.
     static std::vector<float> SlashAngles() {
         std::vector<float> out;
-        for (Slash* s : FindObjectsOfType<Slash>()) {
-            const Vector3 d = s->GetComponent<PointerMovement>()->goal - s->root;
-            float a = std::atan2(-d.x, d.y) * 180.0f / 3.14159265f;
-            if (a < -0.5f) a += 360.0f;
-            out.push_back(a);
-        }
+        for (Slash* s : FindObjectsOfType<Slash>()) out.push_back(AngleOf(*s));
         return out;
     }
 
-    Runtime rt;
-    HeroDatabase* table = nullptr;
     Andor_Attack* sword = nullptr;
     BladeUltimate_Attack* burst = nullptr;
     Andor_Skill* skill = nullptr;
 };
 
 TEST_F(AndorTest, TheSwingCutsWhatIsInTheBladeAndThrowsSlashFansOnceTheTalentIsTaken) {
-    ASSERT_TRUE(table);
     HitRecorder& near = Enemy({0.0f, 1.0f, 0});
     MakeAndor();
     ASSERT_TRUE(sword && burst && skill);
@@ -139,7 +98,9 @@ TEST_F(AndorTest, TheRollHitsJustInsideItsReachEveryTenthAndNothingHurtsHimFromR
     EXPECT_NEAR(static_cast<float>(hits.size()), roll / 0.1f, 1.5f);
     for (std::size_t i = 0; i < hits.size(); ++i) {
         EXPECT_FLOAT_EQ(hits[i].damage, expected);
-        if (i > 0) EXPECT_NEAR(hits[i].time - hits[i - 1].time, 0.1f, 1.0f / 60.0f + 1e-4f);
+        if (i > 0) {
+            EXPECT_NEAR(hits[i].time - hits[i - 1].time, 0.1f, 1.0f / 60.0f + 1e-4f);
+        }
     }
     EXPECT_EQ(outside.From<Andor_Skill>(), 0) << "at 3.5 is out of reach";
 
@@ -171,11 +132,7 @@ TEST_F(AndorTest, TheBurstTurnsAHundredDegreesASlashAndRestsFromItsStart) {
         std::set<Slash*> now;
         for (Slash* s : FindObjectsOfType<Slash>()) {
             now.insert(s);
-            if (!flying.contains(s) && seen.size() < 5) {
-                const Vector3 d = s->GetComponent<PointerMovement>()->goal - s->root;
-                float a = std::atan2(-d.x, d.y) * 180.0f / 3.14159265f;
-                seen.push_back(a < -0.5f ? a + 360.0f : a);
-            }
+            if (!flying.contains(s) && seen.size() < 5) seen.push_back(AngleOf(*s));
         }
         flying = now;
     }
@@ -184,6 +141,14 @@ TEST_F(AndorTest, TheBurstTurnsAHundredDegreesASlashAndRestsFromItsStart) {
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], wanted[i], 0.5f) << i;
     ASSERT_GE(starts.size(), 2u);
     EXPECT_NEAR(starts[1] - starts[0], std::max(duration, duration + 5.0f), 2.0f / 60.0f);
+
+    // Any talent taken ends the rest after a burst: the next one starts at once.
+    while (!burst->activate) rt.Step(1);
+    rt.Step(30);
+    ASSERT_TRUE(burst->activate) << "resting";
+    GamePlay_Data::AddTalent(TalentID::percentageCrit);
+    rt.Step(2);
+    EXPECT_FALSE(burst->activate) << "bursting again";
 }
 
 }  // namespace
