@@ -16,6 +16,7 @@ void AddOptions(CLI::App& app, GameOptions& o) {
     app.add_option("--stage", o.stage, "stage to play at once, skipping the menu (1 to the last stage)");
     app.add_option("--level", o.level, "difficulty of --stage: normal (default), hard, veryhard");
     app.add_option("--mode", o.mode, "game mode of --stage: normal only");
+    app.add_option("--hero", o.hero, "with --stage: the hero to play, by id (hero4) or name (Andor)");
     app.add_flag("--fast-boss", o.fastBoss, "waves of 5 s (the settings' fastSpawnBoss test switch)");
     app.add_option("--data-dir", o.dataDir, "persistent data folder (default: GAME_DATA_DIR, else the XDG data home)");
     app.add_option("--set", o.settings, "a platform setting, key=value (repeatable; secrets are refused)");

@@ -21,6 +21,8 @@ struct GameOptions {
     std::string level;
     std::string mode;
     bool fastBoss = false;
+    // With a stage: the hero to play, by id or name; it becomes the selected hero.
+    std::string hero;
     std::optional<std::string> dataDir;
     std::vector<std::string> settings;
     std::string scene;

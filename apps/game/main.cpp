@@ -15,9 +15,11 @@
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "content/scenes/GamePlayScene.h"
+#include "core/state/GameDatas.h"
 #include "core/state/GameEnums.h"
 #include "core/state/GameSetup.h"
 #include "core/tables/GameSettings.h"
+#include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
 
 #include "content/GameContent.h"
@@ -116,6 +118,22 @@ bool SetUpStage(const Options& o) {
     GameSetup::gameLevel = level;
     GameSetup::gameMode = GameMode::normal;
     GameSetup::heroTry = HeroID::none;
+    if (!o.hero.empty()) {
+        // By its id ("hero4") or its name ("Andor"); it becomes the player's selected hero.
+        HeroID chosen = HeroID::none;
+        std::string names;
+        for (int i = 1; i <= static_cast<int>(HeroID::hero10); ++i) {
+            const auto id = static_cast<HeroID>(i);
+            const HeroDatabase* table = ResourcesData::GetHeroDatabase(id);
+            if (o.hero == ToName(id) || (table && o.hero == table->heroName)) chosen = id;
+            names += (names.empty() ? "" : ", ") + ToName(id) + (table ? " (" + table->heroName + ")" : "");
+        }
+        if (chosen == HeroID::none) {
+            engine::LogError("no hero '{}'; heroes: {}", o.hero, names);
+            return false;
+        }
+        GameDatas::SetHeroSelected(chosen);
+    }
     return true;
 }
 

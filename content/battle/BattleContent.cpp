@@ -8,6 +8,7 @@
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/FieldTemplates.h"
+#include "content/battle/GroveTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
@@ -21,6 +22,7 @@ void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
     RegisterFidenTemplates();
+    RegisterGroveTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

@@ -24,6 +24,10 @@
 #include "battle/hero/Hero_TalentHealCatcher.h"
 #include "battle/hero/Hero_TeamAbility.h"
 #include "battle/hero/Knot_Head.h"
+#include "content/battle/AndorTemplates.h"
+#include "arsenal/heroes/andor/Andor_TakeDamage.h"
+#include "arsenal/heroes/grove/Grove_TakeDamage.h"
+#include "content/battle/GroveTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
 #include "engine/animation/AnimationAssets.h"
@@ -111,10 +115,19 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
                                 .directionObj = &Child("Direction", o)});
     o.AddComponent<Knot_Head>();
     o.AddComponent<CharacterAnimState>({.stateIdle = "idle", .stateRun = "run"});
-    o.AddComponent<Hero_TakeDamage>();
+    // The heroes whose skill keeps them from harm have an intake of their own.
+    if (hero == "andor") {
+        o.AddComponent<Andor_TakeDamage>();
+    } else if (hero == "grove") {
+        o.AddComponent<Grove_TakeDamage>();
+    } else {
+        o.AddComponent<Hero_TakeDamage>();
+    }
     o.AddComponent<ObjectInit>();
     AddMagnet(o);
     if (hero == "fiden") AddFidenArsenal(o, tank);
+    if (hero == "andor") AddAndorArsenal(o, tank);
+    if (hero == "grove") AddGroveArsenal(o);
     AddTalentArsenal(o);
     return o;
 }
@@ -126,6 +139,8 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     GameObject& tank = Child("Tank", o);
     o.AddComponent<Hero_Auto>({.body = &tank, .bodyHero = &Body(hero, o)});
     if (hero == "fiden") AddFidenBreath(tank);
+    if (hero == "andor") AddAndorSword(tank);
+    if (hero == "grove") AddGroveStrike(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;

@@ -189,6 +189,9 @@ TEST(GameApp, AStageFromTheCommandLineIsPlayedOrRefused) {
         {"no frames", {"--frames", "0"}, 2, false, "1 frame or more"},
         {"no seconds", {"--stage", "1", "--seconds", "0"}, 2, false, "above 0 seconds"},
         {"negative seconds", {"--seconds", "-2.5"}, 2, false, "above 0 seconds"},
+        {"a hero chosen by name", {"--stage", "1", "--hero", "Andor", "--seconds", "5"}, 0, true, ""},
+        {"a hero chosen by id", {"--stage", "1", "--hero", "hero5", "--seconds", "5"}, 0, true, ""},
+        {"a hero the game does not have", {"--stage", "1", "--hero", "Nobody"}, 2, false, "no hero 'Nobody'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
