@@ -11,6 +11,7 @@
 #include "battle/enemy/Enemy_Hitted.h"
 #include "battle/enemy/Enemy_Manager.h"
 #include "battle/movement/CharacterPointerMovement.h"
+#include "content/battle/BossMoveTemplates.h"
 #include "content/battle/FighterKit.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/assets/Templates.h"
@@ -43,7 +44,8 @@ namespace {
 using engine::GameObject;
 using namespace fighters;
 
-enum class Move { Gun, Boss2Shot, Boss3Shell, Boss3Lick, Boss4Burst, Boss5Twin, Boss9Burst, Slam6, Slam7, Slam8, Slam11 };
+// None: the boss's other moves come from BossMoveTemplates.
+enum class Move { Gun, Boss2Shot, Boss3Shell, Boss3Lick, Boss4Burst, Boss5Twin, Boss9Burst, Slam6, Slam7, Slam8, Slam11, None };
 
 // Designer values. `healthy` is before the enemy rule and the boss's own wave factor, so a boss
 // set up in a later wave gets far more of it; each value is chosen so that the bosses of one stage
@@ -59,8 +61,10 @@ struct BossKind {
 };
 
 constexpr BossKind kBosses[] = {
-    {"Boss1", 10714, 1, 0.85f, {Move::Gun, Move::Slam11}},
-    {"Boss2", 2961, 1, 0.85f, {Move::Boss2Shot, Move::Gun}},
+    {"Boss1", 10714, 1, 0.85f, {Move::Gun, Move::None}},
+    {"Boss2", 1800, 1, 0.85f, {Move::Boss2Shot, Move::Gun}},
+    // What is left of the second boss once it has split.
+    {"Boss2Small", 1200, 1, 0.7f, {Move::Boss2Shot, Move::None}},
     {"Boss3", 6452, 5, 0.95f, {Move::Boss3Shell, Move::Boss3Lick}},
     {"Boss4", 21429, 2, 0.9f, {Move::Boss4Burst, Move::Gun}},
     {"Boss5", 5921, 2, 0.9f, {Move::Boss5Twin, Move::Gun}},
@@ -68,9 +72,9 @@ constexpr BossKind kBosses[] = {
     {"Boss7", 28571, 3, 0.95f, {Move::Slam7, Move::Gun}},
     {"Boss8", 7895, 3, 0.95f, {Move::Slam8, Move::Gun}},
     {"Boss9", 4301, 3, 1.0f, {Move::Boss9Burst, Move::Gun}},
-    {"Boss10", 35714, 4, 1.0f, {Move::Gun, Move::Slam11}},
+    {"Boss10", 35714, 4, 1.0f, {Move::Gun, Move::None}},
     {"Boss11", 9868, 4, 1.0f, {Move::Slam11, Move::Gun}},
-    {"Boss12", 5376, 4, 1.05f, {Move::Gun, Move::Slam11}},
+    {"Boss12", 5376, 4, 1.05f, {Move::Gun, Move::None}},
 };
 
 float ShotDamage(const BossKind& k) { return 30.0f * (1.0f + 0.8f * static_cast<float>(k.tier - 1)); }
@@ -196,6 +200,8 @@ void AddMove(Parts& p, const BossKind& k, Move m) {
         case Move::Slam11:
             Slam<Boss11_AttackArea>(o, body, k, "slam");
             break;
+        case Move::None:
+            break;
     }
 }
 
@@ -206,7 +212,7 @@ GameObject& MakeBoss(const BossKind& k) {
     GameObject& o = *p.root;
     o.AddComponent<Boss_Controller>({.timeDelay = 2.0f});
     o.AddComponent<Boss_Appear>({.stateAppear = "appear", .sound = "boss_appear"});
-    o.AddComponent<Boss_Destroyed>({.stateDie = "die",
+    if (!SplitsOnDeath(k.name)) o.AddComponent<Boss_Destroyed>({.stateDie = "die",
                                     .soundDie = "boss_die",
                                     .explosiveSource = engine::Templates::Get("BossExplosion"),
                                     .ancientCoinItemSource = engine::Templates::Get("ItemAncientCoin"),
@@ -215,6 +221,7 @@ GameObject& MakeBoss(const BossKind& k) {
                                     .itemSourcesLast = {engine::Templates::Get("ItemMagnet"), engine::Templates::Get("ItemGem"),
                                                         engine::Templates::Get("ItemGem")}});
     for (Move m : k.moves) AddMove(p, k, m);
+    AddBossMoves(o, k.name, {.slamDamage = SlamDamage(k), .radius = k.radius});
     o.AddComponent<EnemyAnimate>({.stateRun = "run", .stateIdle = "idle"});
     o.AddComponent<ObjectInit>();
     return o;
@@ -224,6 +231,7 @@ GameObject& MakeBoss(const BossKind& k) {
 
 void RegisterBossTemplates() {
     LoadAssets();
+    RegisterBossMoveTemplates();
     RegisterEach(kBosses, MakeBoss);
 }
 
