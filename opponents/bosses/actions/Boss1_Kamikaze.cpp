@@ -69,6 +69,9 @@ engine::Routine Boss1_Kamikaze::IEAction() {
     }
     // A straight ground track under a high arc, landing on whole units.
     co_await engine::Tween::LocalJump(transform(), pos, kJumpHeight, 1, kJumpTime, true);
+    // The landing's contact comes with the next physics step: the body stays armed for it, so a
+    // hero still on the mark is crashed into.
+    co_await engine::NextFrame();
     FreeWarning();
 }
 
