@@ -334,6 +334,7 @@ void RegisterBossMoveTemplates() {
 bool SplitsOnDeath(std::string_view name) { return name == "Boss2"; }
 
 void AddBossMoves(GameObject& boss, std::string_view name, const BossMoveValues& v) {
+    LoadSprites();
     if (name == "Boss1") Boss1(boss, v);
     if (name == "Boss2" || name == "Boss2Small") Boss2(boss, v, SplitsOnDeath(name));
     if (name == "Boss3") Boss3(boss, v);

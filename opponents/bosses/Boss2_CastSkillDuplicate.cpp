@@ -29,7 +29,10 @@ void Boss2_CastSkillDuplicate::Update() {
 
 void Boss2_CastSkillDuplicate::CastSkill() {
     _skillWasCast = true;
-    if (engine::SkeletonAnimator* skeleton = skeletonAnimation.Get()) skeleton->state().ClearTracks();
+    // A boss felled from above half in one blow clones as it falls; its death animation plays on,
+    // since the split's successor comes at that animation's event.
+    const Boss_Data* data = GetComponent<Boss_Data>();
+    if (engine::SkeletonAnimator* skeleton = skeletonAnimation.Get(); skeleton && (!data || data->isLife())) skeleton->state().ClearTracks();
     const DataSpawnEnemies* record = ResourcesData::GetDataSpawnEnemies(GameSetup::stageSelected);
     if (!record || record->bosses.empty()) {
         engine::LogError("{}: stage {} has no boss to clone", gameObject().Path(), GameSetup::stageSelected);

@@ -221,3 +221,24 @@ TEST_F(Boss2MechanicsTest, TheThirdBossAuraShowsTenSecondsAndIsPostedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Boss2MechanicsTest, ABossFelledFromFullHealthInOneBlowClonesAndStillSplits) {
+    engine::Templates::Register("Successor", []() -> GameObject& { return MakeBoss("Successor", [](GameObject&) {}); });
+    GameObject& boss = MakeBoss("Splitting", [](GameObject& o) {
+        o.AddComponent<Boss2_CastSkillDuplicate>();
+        auto& split = o.AddComponent<Boss2_Spilit>();
+        split.enemySource = engine::Templates::Get("Successor");
+        split.stateDie = "die";
+    });
+    boss.GetComponent<ObjectInit>()->InitObject();
+    rt.Step(2);
+    Damager lethal{.damage = 1e9f};
+    boss.GetComponent<Boss_TakeDamage>()->TakeDamage(&lethal);
+    rt.Step(40);
+    EXPECT_EQ(Count("Cloning"), 1);
+    EXPECT_EQ(Count("Successor"), 1);
+}
+
+}  // namespace
