@@ -17,9 +17,10 @@ bool IsBlank(std::string_view line) {
 // The tables are written in a spreadsheet: a line break is the two characters \n, and the
 // sheet's export wraps texts in quotes that do not belong to them.
 std::string Unescape(std::string_view text) {
-    std::string out = engine::ReplaceAll(text, "\\n", "\n");
+    // Quotes go first: removed afterwards, the quote in \"n would leave a \n behind.
+    std::string out(text);
     std::erase(out, '"');
-    return out;
+    return engine::ReplaceAll(out, "\\n", "\n");
 }
 
 }  // namespace

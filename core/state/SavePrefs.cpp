@@ -44,8 +44,10 @@ const std::string& ScrambledKey(std::string_view key) {
 std::optional<float> ReadScrambled(std::string_view key) {
     std::optional<std::string> text = SavePrefs::Store().GetString(ScrambledKey(key));
     if (!text) return std::nullopt;
+    // The empty text is the number 0, as Decode reads it.
+    if (text->empty()) return 0.0f;
     std::optional<float> value = EncodingData::TryDecode(*text);
-    if (!value || std::isnan(*value)) {
+    if (!value || !std::isfinite(*value)) {
         // Only a damaged file holds such text; the older or default value is the best answer.
         engine::LogWarningOnce("damaged-number:" + std::string(key),
                                "state: the stored number '{}' is damaged; its default is used", key);
@@ -72,6 +74,12 @@ void SavePrefs::SetInt(std::string_view key, int value) {
 int SavePrefs::GetInt(std::string_view key, int valueDefault) {
     const int plain = ClampToInt(Store().GetInt(key, valueDefault));
     std::optional<float> scrambled = ReadScrambled(key);
+    if (scrambled && (*scrambled > 2147483648.0f || *scrambled < -2147483648.0f)) {
+        // Every stored integer was written from an int (the largest reads as 2^31), so this is damage.
+        engine::LogWarningOnce("damaged-number:" + std::string(key),
+                               "state: the stored number '{}' is out of the integer range; its default is used", key);
+        return plain;
+    }
     return scrambled ? EncodingData::ToInt(*scrambled) : plain;
 }
 

@@ -99,7 +99,32 @@ std::optional<std::uint64_t> ReadUnsigned(const Json& in, std::uint64_t high) {
     return std::nullopt;
 }
 
+namespace {
+
+// Brackets opened outside strings, counted before parsing so that a deep value is never built.
+bool WithinDepth(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 Json Parse(std::string_view text) {
+    if (text.size() > kJsonMaxBytes || !WithinDepth(text, kJsonMaxDepth)) return Json(Json::value_t::discarded);
     // Without exceptions a syntax error gives a discarded value instead of throwing.
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }

@@ -21,6 +21,10 @@
 // or top-level null text gives nullopt, as does a top-level value of the wrong kind. Nothing
 // throws.
 //
+// Text longer than kJsonMaxBytes or nested deeper than kJsonMaxDepth brackets is refused (nullopt)
+// before it is parsed: records come from downloads and restored backups, and a value nested
+// thousands deep would cost a recursion per level wherever it is walked.
+//
 // ToJsonValue / FromJsonValue do the same to and from an nlohmann::ordered_json value, for code
 // that builds or inspects a document around records.
 #include "engine/text/DateTime.h"
@@ -43,6 +47,9 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+
+inline constexpr std::size_t kJsonMaxBytes = std::size_t{16} << 20;
+inline constexpr int kJsonMaxDepth = 64;
 
 namespace json_detail {
 
@@ -248,6 +255,7 @@ bool Read(const Json& in, T& out) {
     }
 }
 
+// A discarded value for malformed text and for text over the size or depth limit.
 Json Parse(std::string_view text);
 std::string Dump(const Json& value);
 

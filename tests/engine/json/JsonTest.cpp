@@ -183,6 +183,16 @@ TEST(Json, TextThatIsNoRecordGivesNullopt) {
     EXPECT_EQ(FromJson<Sample>("garbage").value_or(fallback).count, 1);
 }
 
+TEST(Json, TextNestedPastTheLimitIsRefusedBeforeItIsBuilt) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_FALSE(FromJson<std::vector<int>>(nested(100000)));
+    EXPECT_FALSE(FromJson<std::vector<int>>(nested(kJsonMaxDepth + 1)));
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(FromJson<std::vector<std::string>>("[\"" + std::string(100000, '[') + "\"]"));
+    EXPECT_FALSE(json_detail::Parse(nested(kJsonMaxDepth)).is_discarded());
+    EXPECT_TRUE(json_detail::Parse(nested(kJsonMaxDepth + 1)).is_discarded());
+}
+
 TEST(Json, InvalidUtf8IsWrittenAsReplacement) {
     Sample s;
     s.name = "a\xFF" "b";
