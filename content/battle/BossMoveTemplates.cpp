@@ -152,7 +152,9 @@ GameObject& IceWall() {
         block.transform().SetLocalPosition({kRing * std::cos(angle), kRing * std::sin(angle), 0.0f});
         block.transform().SetLocalEulerAngles({0.0f, 0.0f, angle * 57.29578f});
         block.AddComponent<engine::BoxCollider2D>({.size = {0.9f, 1.3f}});
-        blocks.emplace_back(&block.AddComponent<Boss2_IceController>({.layerTarget = HeroMask()}));
+        // A touch costs a little more than a slam of the first stages: the wall is there to be
+        // walked around, not to end the run.
+        blocks.emplace_back(&block.AddComponent<Boss2_IceController>({.damage = 120.0f, .layerTarget = HeroMask()}));
         Look(block, "boss_ice_block", "Characters", -2).transform().SetLocalScale({0.9f, 1.3f, 1.0f});
     }
     o.AddComponent<IceWallController>({.timeLife = 6.0f, .explodeEffet = engine::Templates::Get("IceShatter")});
