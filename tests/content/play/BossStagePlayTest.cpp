@@ -26,6 +26,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/FindObjects.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/StateHash.h"
 #include "opponents/bosses/Boss_Controller.h"
 #include "platform/prefs/Preferences.h"
 
@@ -114,6 +115,7 @@ TEST_F(BossStagePlay, TheLeapingBossesArePlayedThroughWithoutAnErrorAndOneSeedPl
             return AutoPlayer::Track(report);
         },
         60 * 60 * 8);
+    const uint64_t hash = engine::StateHash::OfWorld();
     EXPECT_EQ(report.outcome, "victory");
     for (const engine::LogRecord& r : log.records()) {
         if (r.level == engine::LogLevel::Error) ADD_FAILURE() << r.text;
@@ -131,7 +133,7 @@ TEST_F(BossStagePlay, TheLeapingBossesArePlayedThroughWithoutAnErrorAndOneSeedPl
         EXPECT_TRUE(seen) << kinds.front();
     }
 
-    // The same seed plays the same stage: the same end on the same frame, with the same tally.
+    // The same seed plays the same stage: the same end on the same frame, in the same state.
     AutoPlayer::StageReport again;
     int framesAgain = 0;
     Start(21);
@@ -146,6 +148,7 @@ TEST_F(BossStagePlay, TheLeapingBossesArePlayedThroughWithoutAnErrorAndOneSeedPl
     EXPECT_EQ(again.kills, report.kills);
     EXPECT_EQ(again.level, report.level);
     EXPECT_EQ(again.gold, report.gold);
+    EXPECT_EQ(engine::StateHash::OfWorld(), hash);
 }
 
 }  // namespace
