@@ -6,6 +6,7 @@
 #include "online/ads/GoogleAds.h"
 #include "online/ads/GoogleAdsID.h"
 #include "online/analytics/GameAnalytics.h"
+#include "online/database/FirebaseDatabaseManager.h"
 #include "platform/task/Services.h"
 
 void GameServices::Bind(platform::Services& services) {
@@ -15,9 +16,11 @@ void GameServices::Bind(platform::Services& services) {
     GoogleAdsID::Configure(services.Settings());
     GoogleAds::Bind(services.Ads());
     RemoteConfigClient::Bind(services.Config());
+    FirebaseDatabaseManager::Bind(services.Database());
 }
 
 void GameServices::Unbind() {
+    FirebaseDatabaseManager::Unbind();
     RemoteConfigClient::Unbind();
     GoogleAds::Unbind();
     GameAnalytics::Unbind();

@@ -8,6 +8,7 @@
 #include "core/time/TimeGame.h"
 #include "engine/scene/Startup.h"
 #include "online/ads/GoogleAds.h"
+#include "online/database/FirebaseDatabaseManager.h"
 
 void StartupHooks::Register() {
     using engine::Startup;
@@ -19,4 +20,5 @@ void StartupHooks::Register() {
     Startup::Add(StartupStage::AfterFirstScene, AudioManager::CreateInstance);
     Startup::Add(StartupStage::AfterFirstScene, GraphicManager::CreateInstance);
     Startup::Add(StartupStage::AfterFirstScene, GoogleAds::CreateInstance);
+    Startup::Add(StartupStage::AfterFirstScene, FirebaseDatabaseManager::Init);
 }

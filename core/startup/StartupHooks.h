@@ -3,7 +3,7 @@
 // loads, and right after it the services that live for the whole run. Those after the first
 // scene have no order among themselves and depend on none of the others.
 //
-// The hosted-database client and the downloader join the list with the online services.
+// The downloader joins the list with the online services that use it.
 class StartupHooks {
 public:
     // Registers every hook with the engine's start-up stages; once per process.

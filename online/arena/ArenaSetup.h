@@ -10,5 +10,7 @@ public:
     static inline int rankMin = 1;
     static inline int rankMax = 10;
     static inline int limit = 50;
-    static inline int rankCurrent = 0;
+    // The ranks run from 1; the arena's enemies grow with it, and a rank of 0 would give the first
+    // wave no health at all. Whoever sets it from a record clamps it first (ArenaRecords::ClampRank).
+    static inline int rankCurrent = 1;
 };

@@ -43,7 +43,7 @@ TEST(EnemyHealthTest, ANewLifeScalesTheDesignersHealthByMode) {
     GameSetup::gameMode = GameMode::normal;
     GameSetup::gameLevel = GameLevel::normal;
     GameSetup::stageSelected = 1;
-    ArenaSetup::rankCurrent = 0;
+    ArenaSetup::rankCurrent = 1;
 }
 
 }  // namespace

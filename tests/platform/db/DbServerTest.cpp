@@ -106,7 +106,11 @@ TEST_F(DbServer, PathsMethodsAndQueriesAreChecked) {
 }
 
 TEST_F(DbServer, ConditionalWritesCompareTheEntityTag) {
-    const httplib::Headers wantTag{{std::string(rest::kEtagRequestHeader), "true"}};
+    // The header names are the public protocol's, written out so a rename on both ends shows.
+    const httplib::Headers wantTag{{"X-Firebase-ETag", "true"}};
+    auto untagged = hooks_->Raw().Get("/c.json");
+    ASSERT_TRUE(untagged);
+    EXPECT_FALSE(untagged->has_header("ETag"));
     auto absent = hooks_->Raw().Get("/c.json", wantTag);
     ASSERT_TRUE(absent);
     EXPECT_EQ(absent->get_header_value("ETag"), kNullEtag);
