@@ -1,6 +1,7 @@
 #include "content/battle/BattleContent.h"
 
 #include "content/battle/BossTemplates.h"
+#include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
@@ -19,6 +20,7 @@ void RegisterBattleContent() {
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();
+    RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();
     RegisterStageTemplates();

@@ -3,8 +3,9 @@
 // "Boss2Small", what the second boss splits into. Each carries the boss brain, its health and bar,
 // its entrance, its fall with the drops (the splitting form hands over to its successor instead),
 // and the moves the brain chooses among: its own volley or slam where it has one, the shared
-// turning gun, and the leaps, jumps, rolls and charges of BossMoveTemplates. The first, tenth and
-// twelfth boss, whose own volleys are still to come, fire the turning gun in their place.
+// turning gun, the volleys of BossVolleyTemplates, and the leaps, jumps, rolls and charges of
+// BossMoveTemplates. The first boss, whose own volleys are still to come, fires the turning gun in
+// their place.
 // Health and damage grow with the stage a boss first appears on and with its wave.
 namespace content {
 
