@@ -9,6 +9,7 @@
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
+#include "content/battle/TalentWeaponTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void RegisterBattleContent() {
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();
+    RegisterTalentWeaponTemplates();
     RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();
