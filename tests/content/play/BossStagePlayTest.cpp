@@ -61,7 +61,7 @@ protected:
         if (HeroDatabase* table = ResourcesData::GetHeroDatabase(GameSetup::heroSelected()); table && table->data) {
             hero = table->data.get();
             heroBefore = *hero;
-            hero->damage *= 8.0f;
+            hero->damage *= 3.0f;
             hero->maxHp *= 1000.0f;
         }
     }
