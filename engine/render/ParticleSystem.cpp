@@ -61,10 +61,7 @@ void ParticleSystem::Play() {
     *cycleTime_ = 0.0;
     *emitDebt_ = 0.0;
     ++*plays_;
-    // The system's place in its runtime's creation order, not its registry slot: slots and
-    // generations carry over from an earlier runtime in the same process, and the particles'
-    // lifetimes decide when a pooled effect switches itself off.
-    random_->InitState(creationIndex() ^ (*plays_ * 0x9E3779B97F4A7C15ull));
+    random_->InitState(RenderSystem::Get().NextParticlePlay() * 0x9E3779B97F4A7C15ull);
 }
 
 void ParticleSystem::Stop() {
