@@ -11,6 +11,7 @@
 #include "battle/enemy/Enemy_Hitted.h"
 #include "battle/enemy/Enemy_Manager.h"
 #include "battle/movement/CharacterPointerMovement.h"
+#include "content/battle/BossMoveTemplates.h"
 #include "content/battle/BossStrikeTemplates.h"
 #include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/FighterKit.h"
@@ -66,7 +67,9 @@ struct BossKind {
 
 constexpr BossKind kBosses[] = {
     {"Boss1", 10714, 1, 0.85f, {Move::Thunder1, Move::Lightning, Move::Magic1}},
-    {"Boss2", 2961, 1, 0.85f, {Move::Boss2Shot, Move::Gun}},
+    {"Boss2", 1800, 1, 0.85f, {Move::Boss2Shot, Move::Gun}},
+    // What is left of the second boss once it has split.
+    {"Boss2Small", 1200, 1, 0.7f, {Move::Boss2Shot}},
     {"Boss3", 6452, 5, 0.95f, {Move::Boss3Shell, Move::Boss3Lick}},
     {"Boss4", 21429, 2, 0.9f, {Move::Boss4Burst, Move::Gun, Move::Ring4}},
     {"Boss5", 5921, 2, 0.9f, {Move::Boss5Twin, Move::Gun}},
@@ -247,7 +250,7 @@ GameObject& MakeBoss(const BossKind& k) {
     GameObject& o = *p.root;
     o.AddComponent<Boss_Controller>({.timeDelay = 2.0f});
     o.AddComponent<Boss_Appear>({.stateAppear = "appear", .sound = "boss_appear"});
-    o.AddComponent<Boss_Destroyed>({.stateDie = "die",
+    if (!SplitsOnDeath(k.name)) o.AddComponent<Boss_Destroyed>({.stateDie = "die",
                                     .soundDie = "boss_die",
                                     .explosiveSource = engine::Templates::Get("BossExplosion"),
                                     .ancientCoinItemSource = engine::Templates::Get("ItemAncientCoin"),
@@ -256,6 +259,7 @@ GameObject& MakeBoss(const BossKind& k) {
                                     .itemSourcesLast = {engine::Templates::Get("ItemMagnet"), engine::Templates::Get("ItemGem"),
                                                         engine::Templates::Get("ItemGem")}});
     for (Move m : k.moves) AddMove(p, k, m);
+    AddBossMoves(o, k.name, {.slamDamage = SlamDamage(k), .radius = k.radius});
     AddBossVolleys(o, *p.body, *p.gun, k.name, ShotDamage(k));
     o.AddComponent<EnemyAnimate>({.stateRun = "run", .stateIdle = "idle"});
     o.AddComponent<ObjectInit>();
@@ -266,6 +270,7 @@ GameObject& MakeBoss(const BossKind& k) {
 
 void RegisterBossTemplates() {
     LoadAssets();
+    RegisterBossMoveTemplates();
     RegisterEach(kBosses, MakeBoss);
 }
 

@@ -1,4 +1,4 @@
-// The authored fighters in a play scene: each boss alternates its two moves, hurts a hero standing
+// The authored fighters in a play scene: each boss alternates its moves, hurts a hero standing
 // near it, and once knocked down leaves the live list its wave waits on, dropping its items; an
 // enemy runs the hero down, hurts it on touch and falls leaving a gem; the pooled effects leave
 // play by themselves.
@@ -88,13 +88,14 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
         EXPECT_TRUE(Live(boss));
 
         std::vector<engine::Component*> picks;
-        for (int frame = 0; frame < 60 * 18; ++frame) {
+        // Past the entrance delay, the longest pace (the long charge's 15 s) and the pick after it.
+        for (int frame = 0; frame < 60 * 20; ++frame) {
             rt.Step();
             engine::Component* current = controller.actionCurrent.Get();
             if (current && (picks.empty() || picks.back() != current)) picks.push_back(current);
         }
         // Each pick differs from the one before, so more than one move takes its turn.
-        ASSERT_GE(picks.size(), 3u);
+        ASSERT_GE(picks.size(), 2u);
         for (std::size_t i = 1; i < picks.size(); ++i) EXPECT_NE(picks[i], picks[i - 1]);
         EXPECT_LT(health->hp, health->maxHp);
 
@@ -102,6 +103,13 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
         rt.StepUntil([&] { return !boss.activeSelf(); }, 60 * 5);
         EXPECT_FALSE(boss.activeSelf());
         EXPECT_FALSE(Live(boss));
+        // A boss that splits leaves its successor in the wave, and the successor drops.
+        for (const auto& ref : std::vector(spawner->enemiesActivate)) {
+            GameObject* next = ref.Get();
+            if (!next || !next->GetComponent<Boss_Controller>()) continue;
+            Kill(*next);
+            rt.StepUntil([&] { return !next->activeSelf(); }, 60 * 5);
+        }
         EXPECT_FALSE(engine::FindObjectsOfType<ItemMagnet>().empty());
         for (ItemMagnet* item : engine::FindObjectsOfType<ItemMagnet>()) item->gameObject().SetActive(false);
         // What the boss left behind (shots, hatchlings) goes with it.
