@@ -6,6 +6,7 @@
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
+#include "content/battle/KanikaTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
@@ -18,6 +19,7 @@ void RegisterBattleContent() {
     if (engine::Templates::Contains("HeroAutoReborner")) return;
     RegisterHeroTemplates();
     RegisterFidenTemplates();
+    RegisterKanikaTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();

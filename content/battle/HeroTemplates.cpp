@@ -25,6 +25,7 @@
 #include "battle/hero/Hero_TeamAbility.h"
 #include "battle/hero/Knot_Head.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/KanikaTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/SkeletonData.h"
@@ -115,6 +116,7 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     o.AddComponent<ObjectInit>();
     AddMagnet(o);
     if (hero == "fiden") AddFidenArsenal(o, tank);
+    if (hero == "kanika") AddKanikaArsenal(o, tank);
     AddTalentArsenal(o);
     return o;
 }
@@ -126,6 +128,7 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     GameObject& tank = Child("Tank", o);
     o.AddComponent<Hero_Auto>({.body = &tank, .bodyHero = &Body(hero, o)});
     if (hero == "fiden") AddFidenBreath(tank);
+    if (hero == "kanika") AddKanikaLasers(tank);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;
