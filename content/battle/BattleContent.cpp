@@ -4,6 +4,7 @@
 #include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemyTemplates.h"
+#include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/KanikaTemplates.h"
@@ -20,6 +21,7 @@ void RegisterBattleContent() {
     RegisterHeroTemplates();
     RegisterFidenTemplates();
     RegisterKanikaTemplates();
+    RegisterFariousTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();

@@ -24,6 +24,7 @@
 #include "battle/hero/Hero_TalentHealCatcher.h"
 #include "battle/hero/Hero_TeamAbility.h"
 #include "battle/hero/Knot_Head.h"
+#include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
@@ -117,6 +118,7 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     AddMagnet(o);
     if (hero == "fiden") AddFidenArsenal(o, tank);
     if (hero == "kanika") AddKanikaArsenal(o, tank);
+    if (hero == "farious") AddFariousArsenal(o);
     AddTalentArsenal(o);
     return o;
 }
@@ -129,6 +131,7 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     o.AddComponent<Hero_Auto>({.body = &tank, .bodyHero = &Body(hero, o)});
     if (hero == "fiden") AddFidenBreath(tank);
     if (hero == "kanika") AddKanikaLasers(tank);
+    if (hero == "farious") AddFariousBow(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;
