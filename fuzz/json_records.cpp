@@ -8,6 +8,7 @@
 #include "engine/text/TimeSpan.h"
 #include "fuzz/FuzzTarget.h"
 #include "online/arena/Arena.h"
+#include "online/profile/Profile.h"
 
 #include <algorithm>
 
@@ -62,6 +63,7 @@ constexpr Reader kReaders[] = {
     RoundTrip<Arena_RankData_Room>,
     RoundTrip<Arena_RankData>,
     RoundTrip<Arena_RankData_Room_PlayerData>,
+    RoundTrip<Profile>,
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "content/battle/BattleContent.h"
 
+#include "content/battle/BossStrikeTemplates.h"
 #include "content/battle/BossTemplates.h"
 #include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/EffectTemplates.h"
+#include "content/battle/EnemySkillTemplates.h"
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
@@ -28,6 +30,8 @@ void RegisterBattleContent() {
     RegisterTalentWeaponTemplates();
     RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
+    RegisterEnemySkillTemplates();
+    RegisterBossStrikeTemplates();
     RegisterBossTemplates();
     RegisterStageTemplates();
 }
