@@ -8,6 +8,7 @@
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/FieldTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/PickupTemplates.h"
@@ -26,6 +27,7 @@ void RegisterBattleContent() {
     RegisterFariousTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
+    RegisterFieldTemplates();
     RegisterProjectileTemplates();
     RegisterTalentWeaponTemplates();
     RegisterBossVolleyTemplates();
