@@ -6,10 +6,12 @@
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemySkillTemplates.h"
 #include "content/battle/EnemyTemplates.h"
+#include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/FieldTemplates.h"
 #include "content/battle/GroveTemplates.h"
 #include "content/battle/HeroTemplates.h"
+#include "content/battle/KanikaTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
@@ -23,6 +25,8 @@ void RegisterBattleContent() {
     RegisterHeroTemplates();
     RegisterFidenTemplates();
     RegisterGroveTemplates();
+    RegisterKanikaTemplates();
+    RegisterFariousTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

@@ -28,7 +28,9 @@
 #include "arsenal/heroes/andor/Andor_TakeDamage.h"
 #include "arsenal/heroes/grove/Grove_TakeDamage.h"
 #include "content/battle/GroveTemplates.h"
+#include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/KanikaTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/SkeletonData.h"
@@ -128,6 +130,8 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     if (hero == "fiden") AddFidenArsenal(o, tank);
     if (hero == "andor") AddAndorArsenal(o, tank);
     if (hero == "grove") AddGroveArsenal(o);
+    if (hero == "kanika") AddKanikaArsenal(o, tank);
+    if (hero == "farious") AddFariousArsenal(o);
     AddTalentArsenal(o);
     return o;
 }
@@ -141,6 +145,8 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     if (hero == "fiden") AddFidenBreath(tank);
     if (hero == "andor") AddAndorSword(tank);
     if (hero == "grove") AddGroveStrike(o);
+    if (hero == "kanika") AddKanikaLasers(tank);
+    if (hero == "farious") AddFariousBow(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;

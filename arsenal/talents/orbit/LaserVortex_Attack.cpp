@@ -20,8 +20,12 @@ void LaserVortex_Attack::SetActivate(bool value) {
 
 void LaserVortex_Attack::SetCountLaserVortex(int count) {
     countLaserVortex = count;
-    for (std::size_t i = 0; i < laserVortexs.size(); ++i) {
-        if (laserVortexs[i]) laserVortexs[i]->gameObject().SetActive(static_cast<int>(i) < count);
+    ShowFirst(laserVortexs, count);
+}
+
+void LaserVortex_Attack::ShowFirst(const std::vector<engine::Ref<LaserVortex>>& lasers, int count) {
+    for (std::size_t i = 0; i < lasers.size(); ++i) {
+        if (lasers[i]) lasers[i]->gameObject().SetActive(static_cast<int>(i) < count);
     }
 }
 
@@ -46,17 +50,22 @@ void LaserVortex_Attack::Attack() {
 }
 
 void LaserVortex_Attack::Update() {
+    Circle(laserVortexs, laserVortexParent.Get(), countLaserVortex, speedRotate, rangeMax, delta, range);
+}
+
+void LaserVortex_Attack::Circle(const std::vector<engine::Ref<LaserVortex>>& lasers, engine::GameObject* parent,
+                                int count, float speedRotate, float rangeMax, float& delta, float& range) {
     const float dt = engine::Time::deltaTime();
     delta += speedRotate * dt;
     range -= kCloseIn * dt;
     if (range <= 0.0f) {
-        if (laserVortexParent && laserVortexParent->activeSelf()) laserVortexParent->SetActive(false);
+        if (parent && parent->activeSelf()) parent->SetActive(false);
         return;
     }
-    for (int i = 0; i < countLaserVortex && i < static_cast<int>(laserVortexs.size()); ++i) {
-        LaserVortex* laser = laserVortexs[static_cast<std::size_t>(i)].Get();
+    for (int i = 0; i < count && i < static_cast<int>(lasers.size()); ++i) {
+        LaserVortex* laser = lasers[static_cast<std::size_t>(i)].Get();
         if (!laser) continue;
-        const float angle = delta + VolleyAngles::Radians(static_cast<float>(VolleyAngles::Ring(i, countLaserVortex)));
+        const float angle = delta + VolleyAngles::Radians(static_cast<float>(VolleyAngles::Ring(i, count)));
         laser->transform().SetLocalPosition(rangeMax * range * engine::Vector3(std::cos(angle), std::sin(angle), 0.0f));
     }
 }

@@ -48,6 +48,12 @@ public:
     float range = 0.0f;
 
     void SetCountLaserVortex(int count);
+    // One frame of a volley, shared with the hero whose own vortex moves the same way: turns,
+    // closes in and places the first `count` lasers, or switches `parent` off once closed.
+    static void Circle(const std::vector<engine::Ref<LaserVortex>>& lasers, engine::GameObject* parent, int count,
+                       float speedRotate, float rangeMax, float& delta, float& range);
+    // Switches laser i on exactly when i < count.
+    static void ShowFirst(const std::vector<engine::Ref<LaserVortex>>& lasers, int count);
     // The base effect time: nothing of the vortex reads it.
     float timeLife() const override { return Weapon_Attack::timeLife(); }
     Damager damager() override { return Packet(ratioDamage); }
