@@ -93,8 +93,12 @@ Crowd& Shared() {
     return *crowd;
 }
 
+// Argument 1 takes the engine's older paths (PhysicsWorld::legacyPaths), so the step's cost
+// before and after them is printed in one run.
 void BM_PhysicsStep(benchmark::State& state) {
     Crowd& crowd = Shared();
+    PhysicsWorld::legacyPaths = state.range(0) != 0;
+    state.SetLabel(PhysicsWorld::legacyPaths ? "older physics paths" : "current");
     double box2dMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,8 +111,9 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["box2d ms"] = box2dMs / static_cast<double>(state.iterations());
     state.counters["bodies"] = static_cast<double>(crowd.world->bodyCount());
     state.counters["contacts"] = static_cast<double>(crowd.world->contactCount());
+    PhysicsWorld::legacyPaths = false;
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PhysicsStep)->ArgName("legacy")->Arg(1)->Arg(0)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_OverlapCircle(benchmark::State& state) {
     Crowd& crowd = Shared();

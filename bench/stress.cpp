@@ -2,6 +2,10 @@
 // around the hero, topped up every frame as they die, land and get collected. Prints the median
 // frame cost, the heap allocations per frame once the pools are warm, the largest size each pool
 // reached, and how many preference commits a minute of such play makes.
+//
+// The first run takes the engine's older physics paths (PhysicsWorld::legacyPaths) at 1,000 of
+// each, so the figures before and after them sit side by side; then 250, 500, 1,000 and 2,000 of
+// each on the current paths show how the cost grows with the crowd.
 #include <benchmark/benchmark.h>
 
 #include "CountingNew.h"
@@ -26,13 +30,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/app/DataFolder.h"
 #include "platform/prefs/Preferences.h"
 
 namespace {
 
-constexpr int kEach = 1000;
 constexpr int kWarmFrames = 240;
 constexpr int kMeasuredFrames = 600;
 
@@ -51,9 +55,9 @@ engine::Vector3 Around(const engine::Vector3& hero, int i) {
     return {hero.x + r * std::cos(a), hero.y + r * std::sin(a), 0.0f};
 }
 
-void TopUp(Load& load, const engine::Vector3& hero, int& counter, bool fire) {
+void TopUp(Load& load, const engine::Vector3& hero, int& counter, bool fire, int each) {
     std::erase_if(load.live, [](const engine::Ref<engine::GameObject>& o) { return !o || !o->activeInHierarchy(); });
-    while (static_cast<int>(load.live.size()) < kEach) {
+    while (static_cast<int>(load.live.size()) < each) {
         const engine::Vector3 at = Around(hero, counter++);
         engine::GameObject* o = PoolingManager::GetObjectPooled(load.source, at);
         if (!o) return;
@@ -73,6 +77,10 @@ void BM_StressAroundTheHero(benchmark::State& state) {
     std::unique_ptr<platform::Preferences> prefs =
         data ? platform::Preferences::Open(*data) : platform::Preferences::InMemory();
     benchplay::SetUpFirstStage(*prefs);
+    const bool legacy = state.range(0) != 0;
+    const int each = static_cast<int>(state.range(1));
+    engine::PhysicsWorld::legacyPaths = legacy;
+    state.SetLabel(legacy ? "older physics paths" : "current");
 
     for (auto _ : state) {
         engine::Runtime rt({.headless = true, .seed = 1, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
@@ -99,7 +107,7 @@ void BM_StressAroundTheHero(benchmark::State& state) {
         const std::uint64_t commitsBefore = prefs->LastHandOff();
         for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
             const engine::Vector3 at = hero->transform().position();
-            for (std::size_t i = 0; i < loads.size(); ++i) TopUp(loads[i], at, counter, i == 1);
+            for (std::size_t i = 0; i < loads.size(); ++i) TopUp(loads[i], at, counter, i == 1, each);
             // Level-up offers would pause play; the crowd keeps moving.
             TimeGame::SetTimeScalePauseGame(1.0f);
             const long long before = benchcount::allocations.load();
@@ -123,11 +131,20 @@ void BM_StressAroundTheHero(benchmark::State& state) {
         }
         prefs->SetFrameLoop(false);
     }
+    engine::PhysicsWorld::legacyPaths = false;
     SavePrefs::SetStore(nullptr);
     prefs.reset();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_StressAroundTheHero)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StressAroundTheHero)
+    ->ArgNames({"legacy", "each"})
+    ->Args({1, 1000})
+    ->Args({0, 250})
+    ->Args({0, 500})
+    ->Args({0, 1000})
+    ->Args({0, 2000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

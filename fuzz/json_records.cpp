@@ -7,6 +7,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "fuzz/FuzzTarget.h"
+#include "online/arena/Arena.h"
 
 #include <algorithm>
 
@@ -54,6 +55,13 @@ constexpr Reader kReaders[] = {
     RoundTrip<engine::DateTime>,
     RoundTrip<engine::TimeSpan>,
     RoundTrip<std::vector<engine::DateTime>>,
+    RoundTrip<Arena_PlayerData>,
+    RoundTrip<Arena_RankData_Info>,
+    RoundTrip<Arena_RankData_Room_Info>,
+    RoundTrip<Arena_RankData_Room_ResultData>,
+    RoundTrip<Arena_RankData_Room>,
+    RoundTrip<Arena_RankData>,
+    RoundTrip<Arena_RankData_Room_PlayerData>,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/menu/CurrencyLabel.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/RewardLayout.h"
 #include "content/scenes/SceneKit.h"
 #include "core/pools/PoolingManager.h"
 #include "core/ui/GameNotice.h"
@@ -23,8 +24,9 @@ namespace {
 constexpr float kHeaderHeight = 150.0f;
 constexpr float kBarHeight = 210.0f;
 
-// The checks the scene runs once the tab bar has shown its first page: a hero trial's return
-// first, since it changes the page, then the reminder, the arena and the offers.
+// The checks the scene runs once the tab bar has shown its first page: the return from play
+// first (a hero trial's return changes the page), then the offers, the daily gift, the quests and
+// the rating request. Each opened board covers the one before, so the last one opened shows first.
 class MenuPopChecks : public Behaviour {
 public:
     void Start() override { StartCoroutine("IEChecks", IEChecks()); }
@@ -37,10 +39,11 @@ private:
         controller->PopTryHero();
         controller->PopRemindUpgrade();
         controller->PopArena();
-        controller->PopDailyGift();
         controller->PopSaleEquipment();
         controller->PopSaleDrone();
         controller->PopSaleHeroKanika();
+        controller->PopDailyGift();
+        controller->PopQuest();
         controller->PopRate();
     }
 };
@@ -83,6 +86,7 @@ void BuildGameMenu(Scene&) {
     GameObject& heroes = BuildHeroTab(pages);
     GameObject& map = BuildMapTab(pages);
     GameObject& ranking = BuildRankingTab(pages);
+    BuildRewardButtons(home);
 
     GameObject& header = Place("Header", canvas, {0.5f, 1.0f}, {0, -kHeaderHeight * 0.5f}, {1080, kHeaderHeight});
     Paint(header, colors::panelDark, "square");
@@ -104,6 +108,11 @@ void BuildGameMenu(Scene&) {
     BuildHeroBoard(boards);
     BuildSelectLevelBoard(boards);
     BuildShopBoard(boards);
+    BuildShopGoods(boards);
+    BuildQuestBoard(boards);
+    BuildAdsRewardBoard(boards);
+    BuildDailyGiftBoard(boards);
+    BuildOfferBoards(boards);
 
     BuildPopups(*shell.popups, map.transform().Find("Map")->gameObject());
 

@@ -23,3 +23,10 @@ GiftList GiftsOf(const std::vector<GiftPack>& packs) {
     }
     return gifts;
 }
+
+ClonedGifts& ClonedGifts::operator=(const ClonedGifts& other) {
+    if (this == &other) return *this;
+    clear();
+    for (const auto& gift : other) push_back(gift ? gift->Clone() : nullptr);
+    return *this;
+}

@@ -18,5 +18,15 @@ struct GiftPack {
 
 using GiftList = std::vector<std::unique_ptr<Gift>>;
 
+// A gift list that copies by cloning its gifts, for components that templates copy.
+struct ClonedGifts : GiftList {
+    ClonedGifts() = default;
+    ClonedGifts(GiftList gifts) : GiftList(std::move(gifts)) {}  // NOLINT(google-explicit-constructor)
+    ClonedGifts(const ClonedGifts& other) : GiftList() { *this = other; }
+    ClonedGifts(ClonedGifts&&) = default;
+    ClonedGifts& operator=(const ClonedGifts& other);
+    ClonedGifts& operator=(ClonedGifts&&) = default;
+};
+
 // GetGift of every pack, in order, skipping packs without a gift.
 GiftList GiftsOf(const std::vector<GiftPack>& packs);

@@ -10,6 +10,7 @@
 #include "core/tables/VehicleDatabase.h"
 #include "core/tables/TableAssets.h"
 #include "core/tables/spawns/DataSpawnEnemies.h"
+#include "menu/quests/QuestData.h"
 #include "engine/log/Log.h"
 
 #include <string>
@@ -142,4 +143,5 @@ void ResourcesData::ReadFields(const TableReader& in) {
     ReadList(in, "droneDatabases", droneDatabases, false);
     ReadList(in, "vehicleDatabases", vehicleDatabases, false);
     ReadList(in, "generalUpgradeDatabases", generalUpgradeDatabases, false);
+    ReadList(in, "questDatas", questDatas, false);
 }

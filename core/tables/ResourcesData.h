@@ -34,7 +34,6 @@ public:
     std::vector<EquipmentDatabase*> equipmentDatabases;
     std::vector<VictoryReward*> victoryRewards;
     std::vector<MapDatabase*> mapDatabases;
-    // Filled by the quests' own content.
     std::vector<QuestData*> questDatas;
     std::vector<DroneDatabase*> droneDatabases;
     std::vector<VehicleDatabase*> vehicleDatabases;

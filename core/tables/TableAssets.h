@@ -20,6 +20,7 @@ class EquipmentDatabase;
 class GeneralUpgradeDatabase;
 class Gift;
 class HeroDatabase;
+class QuestData;
 class TalentDatabase;
 class VehicleDatabase;
 
@@ -44,6 +45,8 @@ template <>
 std::unique_ptr<TalentDatabase> TableKinds::Create<TalentDatabase>(std::string_view kind);
 template <>
 std::unique_ptr<Gift> TableKinds::Create<Gift>(std::string_view kind);
+template <>
+std::unique_ptr<QuestData> TableKinds::Create<QuestData>(std::string_view kind);
 
 class TableAssets {
 public:

@@ -80,6 +80,7 @@
 #include "core/tables/vehicles/VehicleMagenetDatabase.h"
 #include "core/tables/vehicles/VehicleNekoDataBase.h"
 #include "core/tables/vehicles/VehicleShieldDatabase.h"
+#include "menu/quests/QuestKinds.h"
 
 #include <functional>
 #include <map>
@@ -247,5 +248,26 @@ std::unique_ptr<Gift> TableKinds::Create<Gift>(std::string_view kind) {
         "HeroGift",
         "DroneGift",
         "EquipmentGift"});
+    return Make(makers, kind);
+}
+
+template <>
+std::unique_ptr<QuestData> TableKinds::Create<QuestData>(std::string_view kind) {
+    static const Makers<QuestData> makers = MakersOf<QuestData, QuestKillEnemiesData, QuestWinStageData, QuestWinContinuousStageData, QuestEarnNewStarData, QuestEarnCrystalData, QuestUseCrystalData, QuestCompleteAllData, QuestLoginData, QuestUseItemData, Quest3StarStageData, QuestOwnDroneData, QuestOwnHeroData, QuestOwnEquipmentData, QuestReachLevelHeroData, QuestReachLevelVehicleData>({
+        "QuestKillEnemiesData",
+        "QuestWinStageData",
+        "QuestWinContinuousStageData",
+        "QuestEarnNewStarData",
+        "QuestEarnCrystalData",
+        "QuestUseCrystalData",
+        "QuestCompleteAllData",
+        "QuestLoginData",
+        "QuestUseItemData",
+        "Quest3StarStageData",
+        "QuestOwnDroneData",
+        "QuestOwnHeroData",
+        "QuestOwnEquipmentData",
+        "QuestReachLevelHeroData",
+        "QuestReachLevelVehicleData"});
     return Make(makers, kind);
 }

@@ -140,6 +140,9 @@ struct ComponentType {
     uint8_t hooks = 0;
     // PointerHandler hooks the type overrides (PointerHandler::Hook bits).
     uint16_t pointerHooks = 0;
+    // Contact hooks the type overrides: bit (trigger ? 3 : 0) + kind, kind 0 Enter, 1 Stay, 2 Exit;
+    // bit 6 is OnParticleCollision. Contact delivery passes over behaviours without the bit.
+    uint8_t contactHooks = 0;
 
     template <typename T>
     static const ComponentType& Of();

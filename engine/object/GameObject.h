@@ -162,6 +162,34 @@ constexpr bool OverridesLateUpdate() {
     }
 }
 
+// Whether T (or a class between it and Behaviour) overrides the hook that Behaviour declares as
+// `hook`: taking the member's address names the class that last declared it.
+#define ENGINE_OVERRIDES_HOOK_(T, member, Signature)                                    \
+    [] {                                                                                \
+        if constexpr (!std::is_base_of_v<Behaviour, T>) {                               \
+            return false;                                                               \
+        } else if constexpr (requires { &T::member; }) {                                \
+            return !std::is_same_v<decltype(&T::member), Signature Behaviour::*>;       \
+        } else {                                                                        \
+            return true;                                                                \
+        }                                                                               \
+    }()
+
+template <typename T>
+constexpr uint8_t ContactHookMask() {
+    using TriggerHook = void(Collider2D&);
+    using CollisionHook = void(const Collision2D&);
+    using ParticleHook = void(GameObject&);
+    return static_cast<uint8_t>((ENGINE_OVERRIDES_HOOK_(T, OnCollisionEnter2D, CollisionHook) ? 1 : 0) |
+                                (ENGINE_OVERRIDES_HOOK_(T, OnCollisionStay2D, CollisionHook) ? 2 : 0) |
+                                (ENGINE_OVERRIDES_HOOK_(T, OnCollisionExit2D, CollisionHook) ? 4 : 0) |
+                                (ENGINE_OVERRIDES_HOOK_(T, OnTriggerEnter2D, TriggerHook) ? 8 : 0) |
+                                (ENGINE_OVERRIDES_HOOK_(T, OnTriggerStay2D, TriggerHook) ? 16 : 0) |
+                                (ENGINE_OVERRIDES_HOOK_(T, OnTriggerExit2D, TriggerHook) ? 32 : 0) |
+                                (ENGINE_OVERRIDES_HOOK_(T, OnParticleCollision, ParticleHook) ? 64 : 0));
+}
+#undef ENGINE_OVERRIDES_HOOK_
+
 template <typename T>
 Component* CloneComponent(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -182,7 +210,7 @@ const ComponentType& ComponentType::Of() {
         static_cast<uint8_t>((detail::OverridesFixedUpdate<T>() ? kFixedUpdate : 0) |
                              (detail::OverridesUpdate<T>() ? kUpdate : 0) |
                              (detail::OverridesLateUpdate<T>() ? kLateUpdate : 0)),
-        detail::PointerHookMask<T>()};
+        detail::PointerHookMask<T>(), detail::ContactHookMask<T>()};
     return type;
 }
 

@@ -194,12 +194,15 @@ void ContactTracker::DeliverTo(Collider2D& self, Collider2D& other, const Event&
     const Side& otherSide = selfIsLo ? e.pair.hi : e.pair.lo;
 
     // The receivers are the behaviours on the collider's object and on its body's object,
-    // disabled ones included; the list is taken before any of them runs.
+    // disabled ones included; the list is taken before any of them runs. A behaviour whose type
+    // leaves this hook at Behaviour's empty default would do nothing with the call and is passed
+    // over, so a crowd pressing together costs only the scripts that listen.
+    const std::uint8_t hook = static_cast<std::uint8_t>(1u << ((e.pair.trigger ? 3 : 0) + static_cast<int>(e.kind)));
     receivers_.clear();
-    auto collect = [this](const GameObject& o) {
+    auto collect = [this, hook](const GameObject& o) {
         for (int i = 0; i < o.componentCount(); ++i) {
             Component& c = o.GetComponentAt(i);
-            if (c.isBehaviour()) receivers_.push_back(static_cast<Behaviour*>(&c));
+            if (c.isBehaviour() && ((c.type().contactHooks & hook) || PhysicsWorld::legacyPaths)) receivers_.push_back(static_cast<Behaviour*>(&c));
         }
     };
     const GameObject& own = self.gameObject();

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
@@ -157,7 +159,14 @@ PhysicsWorld* PhysicsWorld::Current() {
 void PhysicsWorld::FixedStep(float h) {
     if (!(h > 0.0f)) return;
     Sync();
-    for (Rigidbody2D* rb : bodies_) BeforeStep(*rb, h);
+    bool anyContinuous = false;
+    for (Rigidbody2D* rb : bodies_) {
+        BeforeStep(*rb, h);
+        anyContinuous = anyContinuous || rb->def_.collisionDetection == CollisionDetectionMode2D::Continuous;
+    }
+    // Time-of-impact sub-steps are for bodies that ask for them; Box2D would otherwise run them for
+    // every dynamic body against every static one. While any body asks, the whole world has them.
+    world_.SetContinuousPhysics(anyContinuous || legacyPaths);
     stepping_ = true;
     world_.Step(h, kVelocityIterations, kPositionIterations);
     stepping_ = false;
@@ -209,8 +218,9 @@ bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Collider2D* a = world_.ColliderOf(fa);
     const Collider2D* b = world_.ColliderOf(fb);
     if (!a || !b || a == b) return false;
-    if (!Participates(*a) || !Participates(*b)) return false;
-    return world_.LayersCollide(a->gameObject().layer(), b->gameObject().layer());
+    // The matrix turns away most candidates (gems among enemies), so it is asked first.
+    if (!world_.LayersCollide(a->gameObject().layer(), b->gameObject().layer())) return false;
+    return Participates(*a) && Participates(*b);
 }
 
 // ---- pose helpers ----
@@ -254,9 +264,10 @@ void PhysicsWorld::TurnTo(Transform& t, float from, float to) {
 // ---- colliders ----
 
 bool PhysicsWorld::Passes(const Collider2D& c, const ContactFilter2D& filter) {
-    if (!Participates(c)) return false;
+    // The mask first: in a crowd most fixtures a query meets are on layers it does not ask for.
     if (filter.useLayerMask && !LayerMask::Contains(filter.layerMask, c.gameObject().layer())) return false;
-    return filter.useTriggers || !c.isTrigger_;
+    if (!filter.useTriggers && c.isTrigger_) return false;
+    return Participates(c);
 }
 
 void PhysicsWorld::ColliderLiveChanged(Collider2D& c, bool live) {
@@ -857,14 +868,27 @@ RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t 
     }
     if (pointTest) return hit;
 
+    // Walks the broad-phase tree itself rather than through b2World::RayCast, so that the filter
+    // turns a fixture away before its shape is ray-cast: in a crowd most fixtures along a short
+    // move are on layers the cast does not ask for. What a fixture reports is Box2D's own.
     struct Ray final : b2RayCastCallback {
         const PhysicsWorld* world;
+        const b2BroadPhase* broadPhase;
         const ContactFilter2D* filter;
         const std::vector<Collider2D*>* leaving;
         float length = 0.0f;
         Collider2D* best = nullptr;
         b2Vec2 point, normal;
         float fraction = 0.0f;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            Collider2D* c = world->ColliderOf(proxy->fixture);
+            if (!c || !Passes(*c, *filter)) return input.maxFraction;
+            b2RayCastOutput output;
+            if (!proxy->fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+            const float frac = output.fraction;
+            return ReportFixture(proxy->fixture, (1.0f - frac) * input.p1 + frac * input.p2, output.normal, frac);
+        }
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
             Collider2D* c = world->ColliderOf(f);
             if (!c || !Passes(*c, *filter)) return -1.0f;
@@ -882,10 +906,19 @@ RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t 
         }
     } ray;
     ray.world = this;
+    ray.broadPhase = &world_.GetContactManager().m_broadPhase;
     ray.filter = &filter;
     ray.leaving = &scratchColliders_;
     ray.length = length;
-    world_.RayCast(&ray, a, b);
+    if (legacyPaths) {
+        world_.RayCast(&ray, a, b);
+    } else {
+        b2RayCastInput input;
+        input.p1 = a;
+        input.p2 = b;
+        input.maxFraction = 1.0f;
+        ray.broadPhase->RayCast(&ray, input);
+    }
     if (ray.best) {
         hit.collider = ray.best;
         hit.point = Vector2(ray.point.x, ray.point.y);

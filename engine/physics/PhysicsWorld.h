@@ -38,6 +38,11 @@ public:
     static constexpr const char* kLayerTableName = "PhysicsLayers";
     static constexpr const char* kLayerTableFile = "physics/layers.json";
 
+    // Runs the step, casts and contact delivery the way they ran before their faster forms
+    // (time-of-impact for every dynamic body, casts through b2World, delivery to every behaviour),
+    // so a benchmark can print both figures in one run. Not for the game.
+    static inline bool legacyPaths = false;
+
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -13,6 +13,7 @@
 #include "engine/text/WallClock.h"
 #include "engine/time/Random.h"
 #include "menu/heroes/TabHeroes.h"
+#include "menu/quests/QuestData.h"
 #include "menu/shell/Menu.h"
 #include "menu/shop/PopupRemindUpgrade.h"
 
@@ -24,6 +25,7 @@ engine::DateTime Now() { return engine::WallClock::Current().Now(); }
 
 // An unknown name is logged by the host; a scene without a host is logged here.
 void Open(std::string_view board) {
+    engine::LogDebug("GameMenu_Controller: pops \"{}\"", board);
     if (Board_UIs* boards = Board_UIs::Instance.Get()) boards->OpenBoard(board);
     else engine::LogWarning("GameMenu_Controller: no board host; \"{}\" is not opened", board);
 }
@@ -98,6 +100,12 @@ void GameMenu_Controller::PopRate() {
     if (time != engine::DateTime::MinValue) Open("BoardRate");
     GameDatas::SetTimePopBoard(BoardID::rate, Now().AddHours(0.5));
     GameDatas::SetCountPopBoard(BoardID::rate, GameDatas::GetCountPopBoard(BoardID::rate) + 1);
+}
+
+void GameMenu_Controller::PopQuest() {
+    int claimable = 0;
+    for (const QuestData* quest : ResourcesData::GetQuestDatas()) claimable += quest && quest->canClaim() ? 1 : 0;
+    if (claimable >= 2) Open("BoardQuest");
 }
 
 void GameMenu_Controller::PopArena() {

@@ -1,5 +1,6 @@
 #include "platform/db/RestBackend.h"
 
+#include "platform/db/RestAnswer.h"
 #include "platform/db/RestProtocol.h"
 #include "platform/db/ValueJson.h"
 #include "platform/net/Httplib.h"
@@ -20,8 +21,7 @@
 namespace platform::db {
 namespace {
 
-constexpr std::size_t kMaxResponseBytes = 16u << 20;
-constexpr std::size_t kMaxDetailBytes = 200;
+using rest::kMaxResponseBytes;
 
 bool IsLoopbackLiteral(std::string_view host) {
     if (host == "[::1]") return true;
@@ -92,21 +92,6 @@ bool ParseBase(std::string_view url, std::string& origin, std::string& path, std
 }
 
 // Server text goes into `detail`: keep it short and printable.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (const char c : text.substr(0, kMaxDetailBytes))
-        out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
-    return out;
-}
-
-std::string ServerText(const std::string& body) {
-    auto parsed = ParseJson(body, {.maxBytes = 64 * 1024, .maxDepth = 4});
-    if (parsed.value) {
-        if (auto* text = (*parsed.value)["error"].AsString()) return Printable(*text);
-    }
-    return {};
-}
-
 // Clients that lost a race all retry at once and collide again; a random pause that grows with
 // each loss spreads them out, so heavy contention still settles within the attempt limit.
 void BackOff(int lostRaces) {
@@ -218,11 +203,7 @@ RestBackend::Exchange RestBackend::Send(const std::string& method, const std::st
     bool tooLarge = false;
     bool late = false;
     req.response_handler = [&](const httplib::Response& response) {
-        const auto declared = response.get_header_value("Content-Length");
-        std::size_t length = 0;
-        auto [end, ec] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
-        if (!declared.empty() && ec == std::errc{} && end == declared.data() + declared.size() &&
-            length > kMaxResponseBytes) {
+        if (rest::DeclaresOverCap(response.get_header_value("Content-Length"))) {
             tooLarge = true;
             return false;
         }
@@ -284,22 +265,20 @@ namespace {
 template <typename Result>
 Result HttpFailure(const RestBackend::Exchange& ex, const std::string& what) {
     if (ex.status != DbStatus::Ok) return FailedResult<Result>(ex.status, fmt::format("{}: {}", what, ex.detail));
-    const std::string text = ServerText(ex.body);
-    const std::string detail = fmt::format("{}: HTTP {}{}{}", what, ex.code, text.empty() ? "" : ": ", text);
-    if (ex.code == 401 || ex.code == 403) return FailedResult<Result>(DbStatus::Denied, detail);
-    return FailedResult<Result>(DbStatus::ServerError, detail);
+    const rest::Answer answer = rest::ReadAnswer(ex.code, ex.etag, ex.body);
+    return FailedResult<Result>(answer.status, fmt::format("{}: {}", what, answer.detail));
 }
 
 bool IsSuccess(const RestBackend::Exchange& ex) { return ex.status == DbStatus::Ok && ex.code >= 200 && ex.code < 300; }
 
 // A success body as the canonical, normalised value; none when it isn't JSON.
 std::optional<Value> BodyValue(const RestBackend::Exchange& ex, std::string& error) {
-    auto parsed = ParseJson(ex.body, {.maxBytes = kMaxResponseBytes});
-    if (!parsed.value) {
-        error = fmt::format("response is not JSON ({})", parsed.error);
+    rest::Answer answer = rest::ReadAnswer(ex.code, ex.etag, ex.body);
+    if (answer.status != DbStatus::Ok) {
+        error = answer.detail;
         return std::nullopt;
     }
-    return Normalise(*parsed.value);
+    return std::move(answer.value);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ int FuzzTarget_json_records(const std::uint8_t*, std::size_t);
 int FuzzTarget_scrambled_number(const std::uint8_t*, std::size_t);
 int FuzzTarget_daytime_reply(const std::uint8_t*, std::size_t);
 int FuzzTarget_db_path(const std::uint8_t*, std::size_t);
+int FuzzTarget_rest_response(const std::uint8_t*, std::size_t);
 
 namespace {
 
@@ -31,6 +32,7 @@ const Target kTargets[] = {
     {"scrambled_number", FuzzTarget_scrambled_number},
     {"daytime_reply", FuzzTarget_daytime_reply},
     {"db_path", FuzzTarget_db_path},
+    {"rest_response", FuzzTarget_rest_response},
 };
 
 fs::path FuzzFolder() { return fs::path(GAME_CONTENT_DIR).parent_path() / "fuzz"; }

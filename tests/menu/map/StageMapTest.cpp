@@ -142,8 +142,10 @@ TEST_F(StageMapTest, StagesFromTenOnAreComingSoon) {
     GameDatas::SetStageCurrent(11);
     for (int zone = 2; zone <= 3; ++zone) GameDatas::ClaimZone(zone);
     OpenMap();
+    // The offers this stage pops stay as they are: the stage opens no board of its own.
+    const std::vector<std::string> popped = engine::ui::OpenBoards("Canvas/Boards");
     Tap(Stage(10));
-    EXPECT_TRUE(engine::ui::OpenBoards("Canvas/Boards").empty());
+    EXPECT_EQ(engine::ui::OpenBoards("Canvas/Boards"), popped);
     EXPECT_TRUE(Shown("PopupCanvas/Popups/Description"));
     EXPECT_EQ(Text("PopupCanvas/Popups/Description/Bubble/Label"), "Comming soon!\nThank you for wating!");
     EXPECT_TRUE(Shown(Stage(11) + "/Lock"));

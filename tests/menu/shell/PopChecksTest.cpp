@@ -12,9 +12,9 @@ namespace {
 class PopChecksTest : public MenuFixture {
 protected:
     GameMenu_Controller& Controller() { return *engine::ui::Find("GameMenu")->GetComponent<GameMenu_Controller>(); }
-    // The offer boards are other screens; a pop shows as the host's note of a board it lacks.
+    // A pop shows as the controller's note of the board it opens.
     static int Pops(const engine::LogCapture& log, const char* board) {
-        const std::string note = std::string(board) + " is not exits.";
+        const std::string note = std::string("pops \"") + board + "\"";
         return static_cast<int>(std::count_if(log.records().begin(), log.records().end(), [&note](const auto& record) {
             return record.text.find(note) != std::string::npos;
         }));
@@ -97,6 +97,8 @@ TEST_F(PopChecksTest, TheReminderSendsTheGoldlessToTab4AndTheRestToTheHeroBoard)
         GameDatas::SetStageCurrent(2);
         GameDatas::SetGold(rich ? 5000 : 10);
         GameDatas::remindUpgradeHero = true;
+        // Today's daily gift is taken, so it does not pop over the reminder's way.
+        GameDatas::SetTimeTargetDailyGift(Now().AddHours(1));
         OpenMenu();
         rt.Step(2);
         EXPECT_FALSE(GameDatas::remindUpgradeHero);
