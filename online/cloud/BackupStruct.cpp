@@ -12,6 +12,7 @@
 #include "core/tables/TalentDatabase.h"
 #include "core/tables/VehicleDatabase.h"
 #include "core/tables/upgrades/GeneralUpgradeRepair.h"
+#include "menu/quests/QuestData.h"
 #include "core/state/GameDatas.h"
 #include "engine/text/Format.h"
 
@@ -81,6 +82,12 @@ void CollectIntKeys(nlohmann::ordered_map<std::string, int>& keys) {
     }
     for (const VehicleDatabase* t : ResourcesData::GetVehicleDatabases())
         if (ListedVehicle(t)) add("LevelVehicle" + ToName(t->vehicleID), 1);
+    for (const QuestData* q : ResourcesData::GetQuestDatas()) {
+        if (!q) continue;
+        const std::string quest = ToName(q->questType) + q->name;
+        add("ClaimedQuest" + quest, 0);
+        add("ClaimedByAdsQuest" + quest, 0);
+    }
     for (const auto& [counter, value] : std::initializer_list<std::pair<const char*, int>>{
              {"CountStageWinQuest", 0}, {"CountUseItemQuest", 0}, {"CountEarnCrystalQuest", 0},
              {"CountEarnNewStarQuest", 0}, {"CountKillEnemiesQuest", 0}, {"CountLoginQuest", 1},
@@ -98,6 +105,8 @@ void CollectStringKeys(nlohmann::ordered_map<std::string, std::optional<std::str
         if (ListedHero(t)) add("HeroesTeam" + ToName(t->heroID));
     for (const EquipmentDatabase* t : ResourcesData::GetEquipmentDatabases())
         if (ListedEquipment(t)) add("ListEquipment" + ToName(t->equipmentID));
+    for (const QuestData* q : ResourcesData::GetQuestDatas())
+        if (q) add("DateTimeTarget" + ToName(q->questType) + q->name);
 }
 
 }  // namespace

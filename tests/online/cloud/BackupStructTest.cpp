@@ -6,6 +6,7 @@
 #include "core/tables/GeneralUpgradeDatabase.h"
 #include "core/tables/HeroDatabase.h"
 #include "core/tables/VehicleDatabase.h"
+#include "menu/quests/QuestKinds.h"
 #include "menu/upgrades/SpecialUpgrade.h"
 #include "platform/app/DataFolder.h"
 #include "platform/common/ScratchFolder.h"
@@ -45,6 +46,9 @@ protected:
             t.comingSoon = soon;
             registry.vehicleDatabases.push_back(&t);
         }
+        quest.name = "QuestOwnDrone1";
+        quest.questType = QuestType::daily;
+        registry.questDatas.push_back(&quest);
         special.upgradeID = GeneralUpgradeID::selectTalentImediate;
         registry.generalUpgradeDatabases.push_back(&special);
         engine::Resources::Add("ResourcesData", std::move(registry));
@@ -62,6 +66,7 @@ protected:
     std::vector<std::unique_ptr<EquipmentDatabase>> equipment;
     std::vector<std::unique_ptr<VehicleDatabase>> vehicles;
     GeneralUpgradeDatabase special;
+    QuestOwnDroneData quest;
 };
 
 TEST_F(BackupStructTest, AFreshInstallCarriesEveryKeyWithItsDefault) {
@@ -80,7 +85,8 @@ TEST_F(BackupStructTest, AFreshInstallCarriesEveryKeyWithItsDefault) {
         {"LevelDronecraze", 1}, {"LevelDronecomingSoon", std::nullopt}, {"UsedEquipmentgung7", -1},
         {"RankEquipmentgung7", 1}, {"LevelEquipmentarmorg7", std::nullopt}, {"LevelVehicleshield", 1},
         {"LevelVehicledog", std::nullopt}, {"LevelGeneralUpgradeselectTalentImediate", 0},
-        {"ClearTutorialbackup", 0}, {"GetOwnGemShopItempack6", 0},
+        {"ClearTutorialbackup", 0}, {"GetOwnGemShopItempack6", 0}, {"ClaimedQuestdailyQuestOwnDrone1", 0},
+        {"ClaimedByAdsQuestdailyQuestOwnDrone1", 0},
     };
     for (const Case& c : ints) {
         SCOPED_TRACE(c.key);
@@ -90,7 +96,8 @@ TEST_F(BackupStructTest, AFreshInstallCarriesEveryKeyWithItsDefault) {
     }
     EXPECT_TRUE(record.keysFloat.empty());
     EXPECT_FALSE(record.keysString.count("HeroesTeamhero4"));
-    for (const char* key : {"TimePopBoardrate", "TimeAdsReward", "HeroesTeamhero1", "ListEquipmentarmor"}) {
+    for (const char* key : {"TimePopBoardrate", "TimeAdsReward", "HeroesTeamhero1", "ListEquipmentarmor",
+                            "DateTimeTargetdailyQuestOwnDrone1"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(record.keysString.count(key));
         EXPECT_EQ(record.keysString.at(key), std::nullopt);
