@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/menu/CloudLayout.h"
 #include "content/menu/CurrencyLabel.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuWidgets.h"
@@ -87,6 +88,7 @@ void BuildGameMenu(Scene&) {
     GameObject& map = BuildMapTab(pages);
     GameObject& ranking = BuildRankingTab(pages);
     BuildRewardButtons(home);
+    BuildCloudButtons(home);
 
     GameObject& header = Place("Header", canvas, {0.5f, 1.0f}, {0, -kHeaderHeight * 0.5f}, {1080, kHeaderHeight});
     Paint(header, colors::panelDark, "square");
@@ -113,6 +115,7 @@ void BuildGameMenu(Scene&) {
     BuildAdsRewardBoard(boards);
     BuildDailyGiftBoard(boards);
     BuildOfferBoards(boards);
+    BuildCloudBoards(boards);
 
     BuildPopups(*shell.popups, map.transform().Find("Map")->gameObject());
 
