@@ -92,7 +92,9 @@ TEST_F(BackupStructTest, AFreshInstallCarriesEveryKeyWithItsDefault) {
         SCOPED_TRACE(c.key);
         const auto it = record.keysInt.find(c.key);
         ASSERT_EQ(it != record.keysInt.end(), c.value.has_value());
-        if (c.value) EXPECT_EQ(it->second, *c.value);
+        if (c.value) {
+            EXPECT_EQ(it->second, *c.value);
+        }
     }
     EXPECT_TRUE(record.keysFloat.empty());
     EXPECT_FALSE(record.keysString.count("HeroesTeamhero4"));
