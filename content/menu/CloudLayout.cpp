@@ -27,7 +27,7 @@ void OpenBoard(const char* name) {
 
 GameObject& Board(GameObject& boards, const char* name, const char* titleKey) {
     GameObject& board = Stretch(name, boards, 0, 0, 0, 0, false);
-    Paint(board, colors::shade, "square");
+    Paint(board, colors::background, "square");
     GameObject& header = Place("Header", board, {0.5f, 1.0f}, {0, -80}, {1080, 160});
     Paint(header, colors::panelDark, "square").raycastTarget = false;
     KeyedCaption(header, titleKey, 64).bold = true;
