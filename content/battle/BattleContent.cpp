@@ -1,6 +1,7 @@
 #include "content/battle/BattleContent.h"
 
 #include "content/battle/BossTemplates.h"
+#include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
@@ -8,6 +9,7 @@
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
+#include "content/battle/TalentWeaponTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -19,6 +21,8 @@ void RegisterBattleContent() {
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterProjectileTemplates();
+    RegisterTalentWeaponTemplates();
+    RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();
     RegisterStageTemplates();

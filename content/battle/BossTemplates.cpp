@@ -11,6 +11,7 @@
 #include "battle/enemy/Enemy_Hitted.h"
 #include "battle/enemy/Enemy_Manager.h"
 #include "battle/movement/CharacterPointerMovement.h"
+#include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/FighterKit.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/assets/Templates.h"
@@ -43,7 +44,7 @@ namespace {
 using engine::GameObject;
 using namespace fighters;
 
-enum class Move { Gun, Boss2Shot, Boss3Shell, Boss3Lick, Boss4Burst, Boss5Twin, Boss9Burst, Slam6, Slam7, Slam8, Slam11 };
+enum class Move { None, Gun, Boss2Shot, Boss3Shell, Boss3Lick, Boss4Burst, Boss5Twin, Boss9Burst, Slam6, Slam7, Slam8, Slam11 };
 
 // Designer values. `healthy` is before the enemy rule and the boss's own wave factor, so a boss
 // set up in a later wave gets far more of it; each value is chosen so that the bosses of one stage
@@ -68,9 +69,9 @@ constexpr BossKind kBosses[] = {
     {"Boss7", 28571, 3, 0.95f, {Move::Slam7, Move::Gun}},
     {"Boss8", 7895, 3, 0.95f, {Move::Slam8, Move::Gun}},
     {"Boss9", 4301, 3, 1.0f, {Move::Boss9Burst, Move::Gun}},
-    {"Boss10", 35714, 4, 1.0f, {Move::Gun, Move::Slam11}},
+    {"Boss10", 35714, 4, 1.0f, {Move::None, Move::None}},
     {"Boss11", 9868, 4, 1.0f, {Move::Slam11, Move::Gun}},
-    {"Boss12", 5376, 4, 1.05f, {Move::Gun, Move::Slam11}},
+    {"Boss12", 5376, 4, 1.05f, {Move::None, Move::Slam11}},
 };
 
 float ShotDamage(const BossKind& k) { return 30.0f * (1.0f + 0.8f * static_cast<float>(k.tier - 1)); }
@@ -154,6 +155,8 @@ void AddMove(Parts& p, const BossKind& k, Move m) {
     GameObject& o = *p.root;
     GameObject& body = *p.body;
     switch (m) {
+        case Move::None:
+            break;
         case Move::Gun: {
             auto& gun = o.AddComponent<Boss_StraightBullets>(
                 {.layerTarget = HeroMask(), .bulletSource = engine::Templates::Get("BulletEnemy"), .damage = ShotDamage(k)});
@@ -215,6 +218,7 @@ GameObject& MakeBoss(const BossKind& k) {
                                     .itemSourcesLast = {engine::Templates::Get("ItemMagnet"), engine::Templates::Get("ItemGem"),
                                                         engine::Templates::Get("ItemGem")}});
     for (Move m : k.moves) AddMove(p, k, m);
+    AddBossVolleys(o, *p.body, *p.gun, k.name, ShotDamage(k));
     o.AddComponent<EnemyAnimate>({.stateRun = "run", .stateIdle = "idle"});
     o.AddComponent<ObjectInit>();
     return o;

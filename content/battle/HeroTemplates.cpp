@@ -25,6 +25,7 @@
 #include "battle/hero/Hero_TeamAbility.h"
 #include "battle/hero/Knot_Head.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/TalentWeaponTemplates.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonAnimator.h"
@@ -114,6 +115,7 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     o.AddComponent<ObjectInit>();
     AddMagnet(o);
     if (hero == "fiden") AddFidenArsenal(o, tank);
+    AddTalentArsenal(o);
     return o;
 }
 

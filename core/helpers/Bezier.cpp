@@ -13,11 +13,10 @@ std::vector<engine::Vector3> Bezier::GetBezier(const std::vector<engine::Vector3
     }
     const int n = static_cast<int>(points.size()) - 1;
     const float z = points.back().z;
-    // t from a count rather than a running sum: a sum can stall below 1 for a small step and
-    // overshoot the end point for a step like 0.1.
-    for (int i = 0;; ++i) {
-        const float t = static_cast<float>(i) * step;
-        if (!(t < 1.0f)) break;
+    // t advances by adding the step in single precision, as the paths were authored against: 0.01
+    // sums to just under 1 after 100 steps, which gives a 101st point just short of the end. A
+    // step too small to move t any more ends the walk instead of looping on the same point.
+    for (float t = 0.0f; t < 1.0f; ) {
         float x = 0.0f, y = 0.0f;
         for (int k = 0; k <= n; ++k) {
             const float w = Combination(n, k) * std::pow(1.0f - t, static_cast<float>(n - k)) *
@@ -26,6 +25,9 @@ std::vector<engine::Vector3> Bezier::GetBezier(const std::vector<engine::Vector3
             y += w * points[static_cast<std::size_t>(k)].y;
         }
         out.emplace_back(x, y, z);
+        const float next = t + step;
+        if (!(next > t)) break;
+        t = next;
     }
     return out;
 }

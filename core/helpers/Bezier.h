@@ -13,7 +13,8 @@ public:
         engine::Vector3 right;
     };
 
-    // The curve at t = 0, step, 2 step, ... while t < 1 (the end point itself is left out). x and
+    // The curve at t = 0, step, step + step, ... (summed in single precision) while t < 1; the end
+    // point itself is left out, though a sum that falls just short of 1 gives one more. x and
     // y are weighted; z is the last control point's. Empty for fewer than two points or a step
     // that is not positive.
     static std::vector<engine::Vector3> GetBezier(const std::vector<engine::Vector3>& points, float step);

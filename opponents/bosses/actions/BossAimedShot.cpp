@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/sequence/Waits.h"
 #include "engine/time/Time.h"
+#include "opponents/bosses/BossSetUp.h"
 #include "opponents/bosses/actions/BossAim.h"
 
 Damager BossAimedShot::damager() { return Damager{.damage = BossDamagerCaculate::GetValue(damage), .taker = this}; }
@@ -20,7 +21,7 @@ void BossAimedShot::Awake() {
             AnimationState_Event(entry, e);
         });
     } else {
-        engine::LogWarningOnce("BossAimedShot.skeleton", "{}: no skeleton, the volley never fires", gameObject().Path());
+        BossSetUp::Error(*this, "a skeleton");
     }
 }
 
@@ -32,7 +33,8 @@ float BossAimedShot::Action() {
 
 engine::Routine BossAimedShot::IEAction() {
     action = true;
-    if (skeletonAnimation) co_await engine::WaitForSeconds(PlayAttack());
+    BeginAction();
+    for (int play = 0; play < frame_.plays && skeletonAnimation; ++play) co_await engine::WaitForSeconds(PlayAttack());
     action = false;
 }
 

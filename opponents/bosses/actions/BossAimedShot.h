@@ -28,6 +28,8 @@ public:
         float mix = 0.2f;
         float pace = 4.0f;
         const char* sound = "";
+        // Plays of the attack animation per move, one after the other.
+        int plays = 1;
     };
     struct Def {
         std::uint32_t layerTarget = 0;
@@ -64,6 +66,8 @@ public:
 protected:
     explicit BossAimedShot(Frame frame) : frame_(frame) {}
     virtual void Fire() = 0;
+    // At the start of the animated sequence, before the first play.
+    virtual void BeginAction() {}
     // While true the body turns toward the hero.
     virtual bool Turning() const { return action; }
     // Plays the attack once on the member's track, falling back to the base animation after it;

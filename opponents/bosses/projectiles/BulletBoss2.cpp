@@ -9,16 +9,19 @@
 void BulletBoss2::Awake() {
     pointerMovement = gameObject().GetComponent<PointerMovement>();
     if (!pointerMovement) engine::LogError("BulletBoss2 '{}' has no PointerMovement and cannot fly", gameObject().name);
+    col = gameObject().GetComponent<engine::Collider2D>();
 }
 
 void BulletBoss2::Fire(const engine::Vector3& point) {
     destroyed_ = false;
+    if (engine::Collider2D* c = col.Get()) c->SetEnabled(true);
     ProjectileHit::FireStraight(transform(), pointerMovement.Get(), point, [this] { DestroyBullet(); });
 }
 
 void BulletBoss2::DestroyBullet() {
     if (destroyed_) return;
     destroyed_ = true;
+    if (engine::Collider2D* c = col.Get()) c->SetEnabled(false);
     GameExtension::SetOff(gameObject(), 2.0f, -1000.0f);
 }
 

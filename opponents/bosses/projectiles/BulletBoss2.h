@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/Collider2D.h"
 
 class BulletBoss2 : public engine::Behaviour {
 public:
@@ -17,11 +18,14 @@ public:
     void Apply(const Def& def) { layerTarget = def.layerTarget; }
 
     engine::Ref<PointerMovement> pointerMovement;
+    engine::Ref<engine::Collider2D> col;
     std::uint32_t layerTarget = 0;
     Damager damager;
 
     void Fire(const engine::Vector3& point);
-    // Sinks out of sight and goes back to its pool 2 s later.
+    // Sinks out of sight and goes back to its pool 2 s later. Its collider goes off at once: the
+    // sinking is only a depth the plane's physics never sees, and a hero walking into the
+    // hidden bullet would still be hurt and pushed. The next Fire brings it back.
     void DestroyBullet();
 
     void Awake() override;

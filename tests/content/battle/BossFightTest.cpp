@@ -4,6 +4,7 @@
 // play by themselves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,18 @@
 #include "battle/pickups/ItemMagnet.h"
 #include "battle/support/PlayFixture.h"
 #include "content/battle/BattleContent.h"
+#include "core/audio/AudioManager.h"
 #include "content/battle/EffectTemplates.h"
 #include "core/pools/PoolingManager.h"
+#include "engine/log/Log.h"
 #include "engine/object/FindObjects.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "opponents/bosses/Boss_Controller.h"
+#include "opponents/bosses/IBossAction.h"
+#include "opponents/bosses/actions/Boss12_SpawnBallFire.h"
+#include "opponents/bosses/projectiles/Bullet_Boss12.h"
 
 namespace {
 
@@ -87,9 +93,9 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
             engine::Component* current = controller.actionCurrent.Get();
             if (current && (picks.empty() || picks.back() != current)) picks.push_back(current);
         }
-        // Each pick differs from the one before, and both moves take their turn.
+        // Each pick differs from the one before, so more than one move takes its turn.
         ASSERT_GE(picks.size(), 3u);
-        EXPECT_EQ(picks[0], picks[2]);
+        for (std::size_t i = 1; i < picks.size(); ++i) EXPECT_NE(picks[i], picks[i - 1]);
         EXPECT_LT(health->hp, health->maxHp);
 
         Kill(boss);
@@ -102,6 +108,58 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
         for (const auto& ref : std::vector(spawner->enemiesActivate)) {
             if (ObjectInit* hub = ref ? ref->GetComponent<ObjectInit>() : nullptr) hub->DestroyObject();
         }
+    }
+}
+
+TEST_F(BossFightTest, EveryMoveOfEveryBossFindsEveryPartItNeeds) {
+    // A move short of a muzzle, a template, a skeleton or a sound reports it when it runs; every
+    // move of every boss runs once here, the hero a few units off.
+    AudioManager::CreateInstance();
+    engine::LogCapture log;
+    for (int n = 1; n <= 12; ++n) {
+        const std::string name = "Boss" + std::to_string(n);
+        SCOPED_TRACE(name);
+        GameObject& boss = Spawn(name, {0.0f, 5.0f, 0.0f});
+        std::vector<IBossAction*> moves;
+        boss.GetComponents<IBossAction>(moves);
+        for (IBossAction* move : moves) {
+            move->Action();
+            rt.Step(60 * 4);
+        }
+        boss.GetComponent<ObjectInit>()->DestroyObject();
+        for (const auto& ref : std::vector(spawner->enemiesActivate)) {
+            if (ObjectInit* hub = ref ? ref->GetComponent<ObjectInit>() : nullptr) hub->DestroyObject();
+        }
+        for (const engine::LogRecord& r : log.records()) {
+            if (r.level >= engine::LogLevel::Error || r.text.starts_with("Not exist key")) ADD_FAILURE() << r.text;
+        }
+        log.Clear();
+    }
+}
+
+TEST_F(BossFightTest, TheTwelfthBossLightsItsFireBallsAndTheyCircleIt) {
+    hero->transform().SetPosition({40.0f, 40.0f, 0.0f});
+    GameObject& boss = Spawn("Boss12", {0.0f, 0.0f, 0.0f});
+    auto* move = boss.GetComponent<Boss12_SpawnBallFire>();
+    ASSERT_NE(move, nullptr);
+    // The brain would choose again in the meantime.
+    boss.GetComponent<Boss_Controller>()->StopAllCoroutines();
+    move->Action();
+    rt.Step(60 * 3);
+    std::vector<engine::Vector3> before;
+    for (Bullet_Boss12* ball : boss.GetComponentsInChildren<Bullet_Boss12>()) before.push_back(ball->transform().position());
+    ASSERT_EQ(before.size(), 8u);
+    rt.Step(30);
+    std::vector<Bullet_Boss12*> balls = boss.GetComponentsInChildren<Bullet_Boss12>();
+    ASSERT_EQ(balls.size(), 8u);
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const engine::Vector3 p = balls[i]->transform().position();
+        const engine::Vector3 centre = boss.transform().position();
+        // Half a second at 100 degrees a second, on the same circle.
+        EXPECT_NEAR(engine::Vector3::Distance(p, centre), engine::Vector3::Distance(before[i], centre), 0.05f);
+        EXPECT_NEAR(engine::Vector3::Distance(p, before[i]), 2.0f * engine::Vector3::Distance(p, centre) * std::sin(25.0f * 0.017453292f), 0.1f);
+        // Drawn where it is.
+        EXPECT_TRUE(balls[i]->gameObject().activeInHierarchy());
     }
 }
 

@@ -83,8 +83,8 @@ TEST_F(FighterTemplatesTest, EveryEnemyAndBossOfTheSpawnRecordsBuildsWithWhatThe
         engine::GameObject& boss = engine::Instantiate(source);
         auto* controller = boss.GetComponent<Boss_Controller>();
         ASSERT_TRUE(controller && boss.GetComponent<Boss_Data>() && boss.GetComponent<ObjectInit>());
-        // Two moves, so the brain alternates.
-        EXPECT_EQ(controller->Actions().size(), 2u);
+        // At least two moves, so the brain alternates.
+        EXPECT_GE(controller->Actions().size(), 2u);
         EXPECT_EQ(boss.layer(), engine::LayerMask::NameToLayer("Boss"));
     }
     for (const engine::LogRecord& r : log.records()) {

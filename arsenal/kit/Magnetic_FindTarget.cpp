@@ -1,0 +1,6 @@
+#include "arsenal/kit/Magnetic_FindTarget.h"
+
+#include "core/helpers/GameExtension.h"
+#include "engine/object/GameObject.h"
+
+engine::Vector2 Magnetic_FindTarget::posCheck() const { return GameExtension::ToPosition2D(transform().position()); }

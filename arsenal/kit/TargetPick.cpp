@@ -1,0 +1,82 @@
+#include "arsenal/kit/TargetPick.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/damage/Base_FindTarget.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace {
+float DistanceFrom(const engine::GameObject* o, const engine::Vector2& from) {
+    const engine::Vector3 p = o->transform().position();
+    return engine::Vector2::Distance(from, engine::Vector2(p.x, p.y));
+}
+}  // namespace
+
+engine::GameObject* TargetPick::KeepOrRandom(engine::Ref<engine::GameObject>& target, Base_FindTarget& finder) {
+    if (!target || !finder.AcceptTarget(target.Get())) target = finder.FindTarget();
+    return target.Get();
+}
+
+engine::GameObject* TargetPick::KeepOrNearest(engine::Ref<engine::GameObject>& target, Base_FindTarget& finder,
+                                              const engine::Vector2& from) {
+    if (!target || !finder.AcceptTarget(target.Get())) target = Nearest(finder.FindTargets(), from);
+    return target.Get();
+}
+
+engine::GameObject* TargetPick::Nearest(const std::vector<engine::GameObject*>& targets, const engine::Vector2& from) {
+    engine::GameObject* nearest = nullptr;
+    float best = 0.0f;
+    for (engine::GameObject* t : targets) {
+        const float d = DistanceFrom(t, from);
+        if (!nearest || d < best) {
+            nearest = t;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+void TargetPick::SortByDistance(std::vector<engine::GameObject*>& targets, const engine::Vector2& from) {
+    std::stable_sort(targets.begin(), targets.end(), [&from](const engine::GameObject* a, const engine::GameObject* b) {
+        return DistanceFrom(a, from) < DistanceFrom(b, from);
+    });
+}
+
+void TargetPick::Unique(std::vector<engine::GameObject*>& targets) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (std::find(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(kept), targets[i]) ==
+            targets.begin() + static_cast<std::ptrdiff_t>(kept)) {
+            targets[kept++] = targets[i];
+        }
+    }
+    targets.resize(kept);
+}
+
+ViewRect ViewRect::Of(const engine::Camera* camera) {
+    ViewRect view;
+    if (!camera) return view;
+    const int w = camera->pixelWidth() > 0 ? camera->pixelWidth() : engine::Screen::width();
+    const int h = camera->pixelHeight() > 0 ? camera->pixelHeight() : engine::Screen::height();
+    if (w <= 0 || h <= 0) return view;
+    const engine::Vector3 c = camera->transform().position();
+    view.centre = {c.x, c.y};
+    view.halfHeight = camera->orthographicSize();
+    view.halfWidth = view.halfHeight * static_cast<float>(w) / static_cast<float>(h);
+    return view;
+}
+
+bool ViewRect::Inside(const engine::Vector3& point) const {
+    return !Empty() && std::abs(point.x - centre.x) < halfWidth && std::abs(point.y - centre.y) < halfHeight;
+}
+
+engine::Vector3 TargetPick::HeroPosition(const engine::Transform& fallback) {
+    if (const engine::GameObject* hero = GamePlay_LoadCharacter::Hero()) return hero->transform().position();
+    const engine::Transform* root = &fallback;
+    while (root->parent()) root = root->parent();
+    return root->position();
+}

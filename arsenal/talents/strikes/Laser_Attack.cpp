@@ -1,0 +1,76 @@
+#include "arsenal/talents/strikes/Laser_Attack.h"
+
+#include "arsenal/kit/Facing.h"
+#include "arsenal/kit/TargetPick.h"
+#include "battle/projectiles/Laser.h"
+#include "core/events/EventDispatcher.h"
+#include "core/pools/PoolingManager.h"
+#include "engine/object/GameObject.h"
+
+engine::Vector2 Laser_FindTarget::posCheck() const {
+    const engine::Vector3 hero = TargetPick::HeroPosition(transform());
+    return {hero.x, hero.y};
+}
+
+std::vector<engine::GameObject*> Laser_FindTarget::FindTargets() {
+    std::vector<engine::GameObject*> targets = Base_FindTarget::FindTargets();
+    TargetPick::Unique(targets);
+    TargetPick::SortByDistance(targets, posCheck());
+    return targets;
+}
+
+void Laser_Attack::Awake() {
+    Weapon_Attack::Awake();
+    findTarget = GetComponent<Laser_FindTarget>();
+    database = FetchTalent<LaserDatabase>(TalentID::laser);
+    if (!findTarget) engine::LogError("'{}' has lasers but no Laser_FindTarget; they fire at nothing", gameObject().name);
+}
+
+void Laser_Attack::Start() {
+    Weapon_Attack::Start();
+    if (findTarget) findTarget->Range = kRange;
+    EventDispatcher::AddEvent(EventID::TalentChanged, *this,
+                              [this](const std::any& argument) { OnOwnTalentChanged(argument); });
+    countAttack = 2;
+    ratioDamage = 1.0f;
+    size = 1.0f;
+}
+
+Damager Laser_Attack::damager() {
+    Damager packet = Weapon_Attack::damager().Clone();
+    packet.damage *= ratioDamage;
+    return packet;
+}
+
+void Laser_Attack::OnOwnTalentChanged(const std::any& argument) {
+    const auto level = OwnTalentLevel(argument, TalentID::laser);
+    if (!level || !database) return;
+    if (auto v = PerLevel(database->countLaser, *level)) countAttack = *v;
+    if (auto v = PerLevel(database->ratioDamages, *level)) ratioDamage = *v;
+    if (auto v = PerLevel(database->sizes, *level)) size = *v;
+    ResetAttack();
+}
+
+void Laser_Attack::Attack() { StartCoroutine(IEShoot(this)); }
+
+engine::Routine Laser_Attack::IEShoot(Laser_Attack* self) {
+    Laser_FindTarget* finder = self->findTarget.Get();
+    if (!finder) co_return;
+    std::vector<engine::GameObject*> found = finder->FindTargets();
+    const int n = std::min(self->countAttack, static_cast<int>(found.size()));
+    // Aimed where each target stood when the volley began.
+    std::vector<engine::Vector3> points;
+    for (int i = 0; i < n; ++i) points.push_back(found[static_cast<std::size_t>(i)]->transform().position());
+    for (const engine::Vector3& point : points) {
+        const engine::Vector3 from = self->transform().position();
+        engine::GameObject* o = PoolingManager::GetObjectPooled(self->laserSources, from);
+        if (Laser* laser = o ? o->GetComponent<Laser>() : nullptr) {
+            o->transform().SetLocalScale(engine::Vector3::one * self->size);
+            const engine::Vector2 d = Facing::Toward(from, point);
+            if (d != engine::Vector2::zero) o->transform().SetRotation(Facing::UpAlong(d));
+            laser->layerTarget = finder->layerTarget;
+            laser->damager = self->damager();
+        }
+        co_await engine::WaitForSeconds(kGap);
+    }
+}

@@ -1,0 +1,9 @@
+#include "opponents/bosses/projectiles/BumerangHitter.h"
+
+#include "battle/projectiles/ProjectileHit.h"
+#include "engine/object/GameObject.h"
+
+void BumerangHitter::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!gameObject().activeInHierarchy()) return;
+    ProjectileHit::Hit(other, layerTarget, damager);
+}
