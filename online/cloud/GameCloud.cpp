@@ -50,7 +50,9 @@ void GameCloud::Backup(std::function<void(bool)> complete, OnlineContext& ctx) {
     // it whenever the new write then failed.
     nlohmann::ordered_json node = engine::ToJsonValue(record);
     node["LastBackup"] = engine::ToJsonValue(engine::WallClock::Current().Now());
-    ctx.Database()->WriteJson(*BackupNode(ctx.PlayerId()), node.dump(), [complete](bool ok) {
+    // Text that is not UTF-8 is written replaced, never thrown over.
+    std::string json = node.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    ctx.Database()->WriteJson(*BackupNode(ctx.PlayerId()), std::move(json), [complete](bool ok) {
         if (complete) complete(ok);
     });
 }
