@@ -10,6 +10,7 @@
 #include "online/arena/Arena.h"
 #include "online/cloud/BackupStruct.h"
 #include "online/giftcode/GiftCode.h"
+#include "online/profile/Profile.h"
 
 #include <algorithm>
 
@@ -64,6 +65,7 @@ constexpr Reader kReaders[] = {
     RoundTrip<Arena_RankData_Room>,
     RoundTrip<Arena_RankData>,
     RoundTrip<Arena_RankData_Room_PlayerData>,
+    RoundTrip<Profile>,
     RoundTrip<BackupStruct>,
     RoundTrip<GiftCode>,
 };

@@ -26,5 +26,7 @@ void Knot_Body::LateUpdate() {
         left -= length;
         at = points[i];
     }
+    // A car keeps its own depth: the trail gives only where it stands on the ground.
+    at.z = transform().position().z;
     transform().SetPosition(at);
 }

@@ -19,6 +19,7 @@ void ItemEquipment::Use() {
     AudioManager::PlaySoundStatic("gold");
     if (!database) return;
     const std::string id = database->GetNewId();
-    database->AddEquipment(id);
+    // Rank and level first: the list's event rebuilds the lists, which sort by rank.
     database->SetEquipmentProperty(id, EquipmentProperty{.rank = 1, .level = 1, .slotEquipped = -1});
+    database->AddEquipment(id);
 }

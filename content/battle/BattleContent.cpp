@@ -1,8 +1,10 @@
 #include "content/battle/BattleContent.h"
 
+#include "content/battle/BossStrikeTemplates.h"
 #include "content/battle/BossTemplates.h"
 #include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/EffectTemplates.h"
+#include "content/battle/EnemySkillTemplates.h"
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/HeroTemplates.h"
@@ -24,6 +26,8 @@ void RegisterBattleContent() {
     RegisterTalentWeaponTemplates();
     RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
+    RegisterEnemySkillTemplates();
+    RegisterBossStrikeTemplates();
     RegisterBossTemplates();
     RegisterStageTemplates();
 }

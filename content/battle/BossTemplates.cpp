@@ -11,6 +11,7 @@
 #include "battle/enemy/Enemy_Hitted.h"
 #include "battle/enemy/Enemy_Manager.h"
 #include "battle/movement/CharacterPointerMovement.h"
+#include "content/battle/BossStrikeTemplates.h"
 #include "content/battle/BossVolleyTemplates.h"
 #include "content/battle/FighterKit.h"
 #include "content/scenes/SceneKit.h"
@@ -44,7 +45,11 @@ namespace {
 using engine::GameObject;
 using namespace fighters;
 
-enum class Move { None, Gun, Boss2Shot, Boss3Shell, Boss3Lick, Boss4Burst, Boss5Twin, Boss9Burst, Slam6, Slam7, Slam8, Slam11 };
+// None fills the unused places of a row.
+enum class Move {
+    None, Gun, Boss2Shot, Boss3Shell, Boss3Lick, Boss4Burst, Boss5Twin, Boss9Burst, Slam6, Slam7, Slam8, Slam11,
+    Thunder1, Magic1, Lightning, Ring4, Ring12, Fire12, Meteors10, Rocket6, Laser, Mirror, Debris12
+};
 
 // Designer values. `healthy` is before the enemy rule and the boss's own wave factor, so a boss
 // set up in a later wave gets far more of it; each value is chosen so that the bosses of one stage
@@ -56,22 +61,22 @@ struct BossKind {
     float healthy;
     int tier;
     float radius;
-    Move moves[2];
+    Move moves[4];
 };
 
 constexpr BossKind kBosses[] = {
-    {"Boss1", 10714, 1, 0.85f, {Move::Gun, Move::Slam11}},
+    {"Boss1", 10714, 1, 0.85f, {Move::Thunder1, Move::Lightning, Move::Magic1}},
     {"Boss2", 2961, 1, 0.85f, {Move::Boss2Shot, Move::Gun}},
     {"Boss3", 6452, 5, 0.95f, {Move::Boss3Shell, Move::Boss3Lick}},
-    {"Boss4", 21429, 2, 0.9f, {Move::Boss4Burst, Move::Gun}},
+    {"Boss4", 21429, 2, 0.9f, {Move::Boss4Burst, Move::Gun, Move::Ring4}},
     {"Boss5", 5921, 2, 0.9f, {Move::Boss5Twin, Move::Gun}},
-    {"Boss6", 3226, 2, 0.95f, {Move::Slam6, Move::Gun}},
+    {"Boss6", 3226, 2, 0.95f, {Move::Slam6, Move::Gun, Move::Rocket6}},
     {"Boss7", 28571, 3, 0.95f, {Move::Slam7, Move::Gun}},
     {"Boss8", 7895, 3, 0.95f, {Move::Slam8, Move::Gun}},
     {"Boss9", 4301, 3, 1.0f, {Move::Boss9Burst, Move::Gun}},
-    {"Boss10", 35714, 4, 1.0f, {Move::None, Move::None}},
+    {"Boss10", 35714, 4, 1.0f, {Move::Meteors10, Move::Mirror}},
     {"Boss11", 9868, 4, 1.0f, {Move::Slam11, Move::Gun}},
-    {"Boss12", 5376, 4, 1.05f, {Move::None, Move::Slam11}},
+    {"Boss12", 5376, 4, 1.05f, {Move::Ring12, Move::Debris12, Move::Laser, Move::Fire12}},
 };
 
 float ShotDamage(const BossKind& k) { return 30.0f * (1.0f + 0.8f * static_cast<float>(k.tier - 1)); }
@@ -198,6 +203,39 @@ void AddMove(Parts& p, const BossKind& k, Move m) {
             break;
         case Move::Slam11:
             Slam<Boss11_AttackArea>(o, body, k, "slam");
+            break;
+        case Move::Thunder1:
+            bossmoves::Thunder(o, body, SlamDamage(k));
+            break;
+        case Move::Magic1:
+            bossmoves::MagicBalls(o);
+            break;
+        case Move::Lightning:
+            bossmoves::Lightning(o, SlamDamage(k));
+            break;
+        case Move::Ring4:
+            bossmoves::Ring4(o, "Enemy5");
+            break;
+        case Move::Ring12:
+            bossmoves::Ring12(o, body, "Enemy8");
+            break;
+        case Move::Fire12:
+            bossmoves::FireTrail(o, 0.1f * ShotDamage(k));
+            break;
+        case Move::Meteors10:
+            bossmoves::Meteors(o, body, SlamDamage(k));
+            break;
+        case Move::Rocket6:
+            bossmoves::Rocket(o, body);
+            break;
+        case Move::Laser:
+            bossmoves::Laser(o, SlamDamage(k));
+            break;
+        case Move::Mirror:
+            bossmoves::Mirror(o, SlamDamage(k));
+            break;
+        case Move::Debris12:
+            bossmoves::Debris(o, 0.05f * ShotDamage(k));
             break;
     }
 }

@@ -21,6 +21,7 @@
 #include "battle/movement/CharacterPointerMovement.h"
 #include "battle/movement/PointerMovement.h"
 #include "content/battle/FighterKit.h"
+#include "opponents/enemies/Enemy_Knots_TakeDamage.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -33,24 +34,7 @@ namespace {
 using engine::GameObject;
 using namespace fighters;
 
-// Designer values. Health is before the stage's scaling: on stage 1 at normal a first-wave enemy
-// has 0.42 of it, a second-wave one 1.14. Contact damage is before the stage's scaling too: on
-// stage 1 at normal a touch costs a tenth of it, twice every 0.1 s. The motor runs at half its
-// speed; the hero runs at 5.
-struct EnemyKind {
-    const char* name;
-    const char* skeleton;
-    float healthy;
-    float speed;
-    float damage;
-    float radius;
-    bool isRush;
-    // Weights of the small, large and rare gem.
-    int gems[3];
-    // Falls like a mini boss, with an explosion sized to its body.
-    bool miniBoss = false;
-};
-
+// Designer values (EnemyKind, in the header).
 constexpr EnemyKind kEnemies[] = {
     {"Enemy1", "enemy1", 100, 4.0f, 15, 0.30f, false, {85, 14, 1}},
     {"Enemy2", "enemy2", 140, 4.4f, 18, 0.32f, false, {80, 18, 2}},
@@ -82,14 +66,18 @@ struct Body {
     GameObject* skin;
 };
 
-Body MakeBody(const std::string& name, const char* skeleton, float healthy, float radius, float mass) {
+Body MakeBody(const std::string& name, const char* skeleton, float healthy, float radius, float mass, bool segmented = false) {
     GameObject& o = GameObject::Create(name, {.layer = Layer("Enemy")});
     // Drag lets the shoves of hits and crowds die out.
     o.AddComponent<engine::Rigidbody2D>({.mass = mass, .linearDrag = 4.0f, .gravityScale = 0.0f, .freezeRotation = true});
     o.AddComponent<engine::CircleCollider2D>({.radius = radius});
     o.AddComponent<Enemy_Data>({.healthy = healthy});
     o.AddComponent<Base_Shield>();
-    o.AddComponent<Base_TakeDamage>();
+    if (segmented) {
+        o.AddComponent<Enemy_Knots_TakeDamage>();
+    } else {
+        o.AddComponent<Base_TakeDamage>();
+    }
     o.AddComponent<Enemy_Affect>();
     // Siblings: the heading turns, the drawing only mirrors.
     GameObject& heading = Child("Body", o);
@@ -117,9 +105,11 @@ void AddFight(GameObject& o, float damage) {
     o.AddComponent<Enemy_Hitted>();
 }
 
+}  // namespace
+
 GameObject& MakeChaser(const EnemyKind& k) {
     const float mass = 1.0f + 4.0f * (k.radius - 0.3f);
-    Body b = MakeBody(k.name, k.skeleton, k.healthy, k.radius, mass);
+    Body b = MakeBody(k.name, k.skeleton, k.healthy, k.radius, mass, k.segmented);
     GameObject& o = *b.root;
     o.AddComponent<CharacterPointerMovement>({.speed = 1.0f, .distanceStop = 0.05f});
     o.AddComponent<Enemy_Motor>({.speed = k.speed, .isRush = k.isRush, .body = &b.heading->transform(), .bodyEnemy = &b.skin->transform()});
@@ -136,6 +126,8 @@ GameObject& MakeChaser(const EnemyKind& k) {
     o.AddComponent<ObjectInit>();
     return o;
 }
+
+namespace {
 
 GameObject& MakeRunner(const RunnerKind& k) {
     Body b = MakeBody(k.name, "enemy_runner_line", k.healthy, 0.32f, 1.0f);

@@ -1,8 +1,10 @@
 #include "content/battle/FighterKit.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/animation/AnimationAssets.h"
+#include "engine/animation/AnimatorControllerData.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/assets/Resources.h"
@@ -16,6 +18,31 @@ namespace content::fighters {
 namespace {
 constexpr const char* kSprites = "battle/fighters_sprites.json";
 constexpr const char* kAnimation = "battle/fighters_animation.json";
+// The skill enemies' drawings, skeletons and animators, and the animations the bosses' strikes
+// add to the boss skeletons.
+constexpr const char* kSkills = "battle/enemy_skills.json";
+
+void LoadSkills() {
+    std::optional<std::string> text = engine::Resources::ReadContentFile(kSkills);
+    if (!text) {
+        engine::LogError("content: {} is missing; the skill enemies and the bosses' strikes show nothing", kSkills);
+        return;
+    }
+    std::vector<engine::SkeletonData> fresh;
+    for (engine::SkeletonData& skeleton : engine::ParseSkeletonData(*text, kSkills)) {
+        engine::SkeletonData* known =
+            engine::Resources::Contains<engine::SkeletonData>(skeleton.name) ? engine::Resources::Load<engine::SkeletonData>(skeleton.name) : nullptr;
+        if (!known) {
+            fresh.push_back(std::move(skeleton));
+            continue;
+        }
+        for (engine::SkeletonAnimationData& animation : skeleton.animations) {
+            if (!known->FindAnimation(animation.name)) known->animations.push_back(std::move(animation));
+        }
+    }
+    engine::AnimationAssets::AddSkeletons(std::move(fresh));
+    engine::AnimationAssets::AddControllers(engine::ParseAnimatorControllers(*text, kSkills));
+}
 }  // namespace
 
 void LoadAssets() {
@@ -27,6 +54,7 @@ void LoadAssets() {
         } else {
             engine::LogError("content: {} is missing; enemies and bosses draw as labelled boxes", kSprites);
         }
+        if (std::optional<std::string> text = engine::Resources::ReadContentFile(kSkills)) engine::Sprites::LoadLibrary(*text, kSkills);
     }
     if (skeletons) return;
     skeletons = true;
@@ -35,6 +63,7 @@ void LoadAssets() {
     } else {
         engine::LogError("content: {} is missing; enemies and bosses play no animations", kAnimation);
     }
+    LoadSkills();
 }
 
 int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }

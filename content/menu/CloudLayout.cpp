@@ -3,23 +3,17 @@
 #include "content/menu/MenuBindings.h"
 #include "content/menu/MenuWidgets.h"
 #include "core/ui/Board_UIs.h"
-#include "core/ui/IBoard.h"
+#include "engine/log/Log.h"
 #include "engine/ui/InputField.h"
 #include "online/cloud/BackupTable.h"
 #include "online/cloud/ButtonRecover.h"
 #include "online/giftcode/BoardGiftCode.h"
+#include "online/profile/ProfileTable.h"
 
 using namespace engine;
 
 namespace content::menu {
 namespace {
-
-// The profile board so far holds the backup panel alone.
-class ProfileBoardShell : public Behaviour, public IBoard {
-public:
-    void OnBegin() override {}
-    void OnClose() override {}
-};
 
 void OpenBoard(const char* name) {
     if (Board_UIs* host = Board_UIs::Instance.Get()) host->OpenBoard(name);
@@ -38,23 +32,27 @@ GameObject& Board(GameObject& boards, const char* name, const char* titleKey) {
     return board;
 }
 
-void BuildProfileBoard(GameObject& boards) {
-    GameObject& board = Board(boards, "BoardProfile", "menu_profile");
-    board.AddComponent<ProfileBoardShell>();
-
-    GameObject& panel = Place("BackupTable", board, {0.5f, 0.6f}, {0, 0}, {960, 560});
-    Paint(panel, colors::panel, "panel").raycastTarget = false;
-    auto& table = panel.AddComponent<BackupTable>();
-    GameObject& id = Place("Id", panel, {0.5f, 1.0f}, {0, -80}, {900, 80});
-    Text& idText = Label(id, "ID:", 36, TextAnchor::MiddleLeft);
+// The backup panel in its place on the profile board (940 x 240): the id and the date on the
+// left, the two buttons on the right.
+void BuildBackupPanel(GameObject& boards) {
+    Transform* boardTransform = boards.transform().Find(BoardProfile::kName);
+    BoardProfile* profile = boardTransform ? boardTransform->gameObject().GetComponent<BoardProfile>() : nullptr;
+    GameObject* panel = profile ? profile->backupPanel.Get() : nullptr;
+    if (!panel) {
+        LogError("menu: the profile board has no place for the backup panel; backups are not offered");
+        return;
+    }
+    auto& table = panel->AddComponent<BackupTable>();
+    GameObject& id = Place("Id", *panel, {0.0f, 1.0f}, {290, -70}, {540, 70});
+    Text& idText = Label(id, "ID:", 30, TextAnchor::MiddleLeft);
     // The player's own id, shown as it is.
     idText.richText = false;
     table.idText = &idText;
-    GameObject& date = Place("Date", panel, {0.5f, 1.0f}, {0, -180}, {900, 80});
-    table.dateText = &Label(date, "", 40, TextAnchor::MiddleLeft);
-    KeyedButton("ButtonBackup", panel, {0.5f, 0.0f}, {-230, 130}, {400, 150}, "menu_backup", colors::green, 48)
+    GameObject& date = Place("Date", *panel, {0.0f, 1.0f}, {290, -160}, {540, 80});
+    table.dateText = &Label(date, "", 32, TextAnchor::MiddleLeft);
+    KeyedButton("ButtonBackup", *panel, {1.0f, 1.0f}, {-180, -65}, {300, 100}, "menu_backup", colors::green, 42)
         .onClick.AddListener(table, [&table] { table.Backup(); });
-    KeyedButton("ButtonRecover", panel, {0.5f, 0.0f}, {230, 130}, {400, 150}, "menu_recover", colors::blue, 48)
+    KeyedButton("ButtonRecover", *panel, {1.0f, 1.0f}, {-180, -175}, {300, 100}, "menu_recover", colors::blue, 42)
         .onClick.AddListener(table, [&table] { table.Recover(); });
 }
 
@@ -83,14 +81,12 @@ void BuildGiftCodeBoard(GameObject& boards) {
 }  // namespace
 
 void BuildCloudBoards(GameObject& boards) {
-    BuildProfileBoard(boards);
+    BuildBackupPanel(boards);
     BuildGiftCodeBoard(boards);
 }
 
 void BuildCloudButtons(GameObject& home) {
-    KeyedButton("ButtonProfile", home, {0.5f, 0.93f}, {-300, 0}, {400, 130}, "menu_profile", colors::blue, 44)
-        .onClick.AddListener(home, [] { OpenBoard("BoardProfile"); });
-    KeyedButton("ButtonGiftCode", home, {0.5f, 0.93f}, {300, 0}, {400, 130}, "menu_gift_code", colors::orange, 44)
+    KeyedButton("ButtonGiftCode", home, {0.5f, 0.93f}, {0, 0}, {460, 130}, "menu_gift_code", colors::orange, 44)
         .onClick.AddListener(home, [] { OpenBoard("BoardGiftCode"); });
     Button& recover =
         KeyedButton("ButtonRecover", home, {0.5f, 0.5f}, {0, 0}, {620, 150}, "menu_recover_offer", colors::green, 48);

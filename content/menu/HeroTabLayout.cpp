@@ -3,6 +3,7 @@
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuBindings.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/UpgradeMenuLayout.h"
 #include "core/ui/Board_UIs.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/FindObjects.h"
@@ -119,18 +120,19 @@ GameObject& BuildHeroTab(GameObject& pages) {
     GameObject& tab = Stretch("TabHeroes", pages, 0, 0, 0, 0, false);
     auto& heroes = tab.AddComponent<TabHeroes>();
 
-    // The tab's own page bar: the hero page is the first and, so far, the only one.
+    // The tab's own page bar: heroes first, then equipment and drones.
     GameObject& pagesBar = Place("PageBar", tab, {0.5f, 1.0f}, {0, -60}, {1040, 100});
     auto& bar = tab.AddComponent<TabHeroMenu>();
     GameObject& page = Stretch("PageHeroes", tab, 0, 0, 0, 120);
     bar.tabs.emplace_back(page);
-    GameObject& pageButton = Place("ButtonPageHeroes", pagesBar, {0.5f, 0.5f}, {0, 0}, {340, 90});
+    GameObject& pageButton = Place("ButtonPageHeroes", pagesBar, {0.5f, 0.5f}, {-350, 0}, {340, 90});
     Paint(pageButton, Color::white, "menu_button");
     auto& pageTab = pageButton.AddComponent<HeroMenuButtonTab>();
     pageTab.imageUI = &pageButton.AddComponent<ImageUI>({.sprs = {"menu_plus_off", "menu_plus"}, .updateImage = false});
     KeyedCaption(pageButton, "menu_page_heroes", 40).bold = true;
     pageButton.AddComponent<Button>().onClick.AddListener(bar, [&bar] { bar.SelectTab(0); });
     bar.buttons.emplace_back(pageTab);
+    BuildHeroTabPages(tab, bar, pagesBar);
 
     // The shown hero.
     GameObject& stage = Place("Stage", page, {0.5f, 1.0f}, {0, -300}, {600, 460});

@@ -7,6 +7,8 @@
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/RewardLayout.h"
+#include "content/menu/UpgradeMenuLayout.h"
+#include "content/online/ProfileLayout.h"
 #include "content/scenes/SceneKit.h"
 #include "core/pools/PoolingManager.h"
 #include "core/ui/GameNotice.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr float kHeaderHeight = 150.0f;
 constexpr float kBarHeight = 210.0f;
+constexpr int kBarButtons = 6;
 
 // The checks the scene runs once the tab bar has shown its first page: the return from play
 // first (a hero trial's return changes the page), then the offers, the daily gift, the quests and
@@ -62,13 +65,13 @@ void Counter(GameObject& header, const char* name, float x, const char* icon, bo
 }
 
 GameObject& BarButton(GameObject& bar, Menu& menu, int index, const char* name, const char* key) {
-    const float width = 1080.0f / 4.0f;
+    const float width = 1080.0f / static_cast<float>(kBarButtons);
     GameObject& button = Place(name, bar, {0.0f, 0.5f}, {width * (static_cast<float>(index) + 0.5f), 0},
                                {width - 20, kBarHeight - 40});
     Paint(button, colors::row, "menu_button");
     GameObject& glow = Stretch("Glow", button, -6, -6, -6, -6, false);
     Paint(glow, colors::gold, "menu_frame").raycastTarget = false;
-    KeyedCaption(button, key, 40).bold = true;
+    KeyedCaption(button, key, 25).bold = true;
     button.AddComponent<Animator>({.controller = "MenuUIItem"});
     menu.menuUIs.emplace_back(button.AddComponent<MenuUIItem>());
     button.AddComponent<Button>().onClick.AddListener(menu, [&menu, index] { menu.SelectTab(index); });
@@ -77,6 +80,7 @@ GameObject& BarButton(GameObject& bar, Menu& menu, int index, const char* name, 
 
 void BuildGameMenu(Scene&) {
     RegisterMenuAssets();
+    RegisterUpgradeMenuAssets();
 
     kit::Shell shell = kit::BuildShell();
     GameObject& canvas = *shell.canvas;
@@ -87,6 +91,8 @@ void BuildGameMenu(Scene&) {
     GameObject& heroes = BuildHeroTab(pages);
     GameObject& map = BuildMapTab(pages);
     GameObject& ranking = BuildRankingTab(pages);
+    GameObject& upgrades = BuildUpgradeTab(pages);
+    GameObject& vehicles = BuildVehiclesTab(pages);
     BuildRewardButtons(home);
     BuildCloudButtons(home);
 
@@ -98,11 +104,14 @@ void BuildGameMenu(Scene&) {
     GameObject& barObj = Place("MenuBar", canvas, {0.5f, 0.0f}, {0, kBarHeight * 0.5f}, {1080, kBarHeight});
     Paint(barObj, colors::panelDark, "square");
     auto& menu = barObj.AddComponent<Menu>();
-    menu.tabs = {Ref<GameObject>(home), Ref<GameObject>(heroes), Ref<GameObject>(map), Ref<GameObject>(ranking)};
+    menu.tabs = {Ref<GameObject>(home),    Ref<GameObject>(heroes),   Ref<GameObject>(map),
+                 Ref<GameObject>(ranking), Ref<GameObject>(upgrades), Ref<GameObject>(vehicles)};
     BarButton(barObj, menu, 0, "ButtonHome", "menu_tab_home");
     BarButton(barObj, menu, 1, "ButtonHeroes", "menu_tab_heroes");
     BarButton(barObj, menu, 2, "ButtonMap", "menu_tab_map");
     BarButton(barObj, menu, 3, "ButtonRanking", "menu_tab_ranking");
+    BarButton(barObj, menu, 4, "ButtonUpgrade", "menu_tab_upgrade");
+    BarButton(barObj, menu, 5, "ButtonVehicles", "menu_tab_vehicles");
 
     // The boards cover the pages and the bar.
     GameObject& boards = *shell.boards;
@@ -110,14 +119,18 @@ void BuildGameMenu(Scene&) {
     BuildHeroBoard(boards);
     BuildSelectLevelBoard(boards);
     BuildShopBoard(boards);
+    BuildEquipmentBoards(boards);
+    BuildDroneBoard(boards);
+    BuildHeroTeamBoard(boards);
     BuildShopGoods(boards);
     BuildQuestBoard(boards);
     BuildAdsRewardBoard(boards);
     BuildDailyGiftBoard(boards);
     BuildOfferBoards(boards);
-    BuildCloudBoards(boards);
 
     BuildPopups(*shell.popups, map.transform().Find("Map")->gameObject());
+    online::BuildProfileBoards(boards, *shell.popups, header, ranking);
+    BuildCloudBoards(boards);
 
     GameObject::Create("Pools").AddComponent<PoolingManager>();
     GameObject& controller = GameObject::Create("GameMenu");

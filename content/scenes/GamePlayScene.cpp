@@ -22,6 +22,7 @@
 #include "battle/run/UISide.h"
 #include "battle/stage/GamePlayLogger.h"
 #include "battle/stage/GamePlay_Controller.h"
+#include "core/tables/equipment/EquipmentValues.h"
 #include "content/battle/StageTemplates.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/play/Hud.h"
@@ -253,6 +254,9 @@ void BuildGamePlay(Scene& scene) {
     PlayCamera();
     Flash(canvas);
 
+    // The loader sets the hero up as it is made, before the stage controller further down sums
+    // the equipment; the hero's stats read that sum, so it is taken for this stage first.
+    EquipmentValues::CaculateData();
     // The map comes first: the hero's motor and the camera keep inside its bounds.
     GameObject::Create("GamePlay_LoadMap").AddComponent<GamePlay_LoadMap>();
     const GamePlay_LoadCharacter::Def buttons = Controls(canvas);

@@ -13,8 +13,9 @@ void EquipmentGift::Use() {
         return;
     }
     const std::string id = table->GetNewId();
-    table->AddEquipment(id);
+    // Rank and level first: the list's event rebuilds the lists, which sort by rank.
     table->SetEquipmentProperty(id, EquipmentProperty{.rank = rank, .level = 1, .slotEquipped = -1});
+    table->AddEquipment(id);
 }
 
 engine::GameObject* EquipmentGift::GetObject(engine::Transform* parent) const {

@@ -9,6 +9,7 @@
 #include "engine/scene/Startup.h"
 #include "online/ads/GoogleAds.h"
 #include "online/database/FirebaseDatabaseManager.h"
+#include "online/downloader/Downloader.h"
 
 void StartupHooks::Register() {
     using engine::Startup;
@@ -21,4 +22,5 @@ void StartupHooks::Register() {
     Startup::Add(StartupStage::AfterFirstScene, GraphicManager::CreateInstance);
     Startup::Add(StartupStage::AfterFirstScene, GoogleAds::CreateInstance);
     Startup::Add(StartupStage::AfterFirstScene, FirebaseDatabaseManager::Init);
+    Startup::Add(StartupStage::AfterFirstScene, Downloader::CreateInstance);
 }

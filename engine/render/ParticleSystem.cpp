@@ -61,9 +61,7 @@ void ParticleSystem::Play() {
     *cycleTime_ = 0.0;
     *emitDebt_ = 0.0;
     ++*plays_;
-    const ObjectHandle h = handle();
-    const uint64_t id = (static_cast<uint64_t>(h.slot) << 32) | h.generation;
-    random_->InitState(id ^ (*plays_ * 0x9E3779B97F4A7C15ull));
+    random_->InitState(RenderSystem::Get().NextParticlePlay() * 0x9E3779B97F4A7C15ull);
 }
 
 void ParticleSystem::Stop() {

@@ -65,11 +65,16 @@ public:
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
     void AddParticleSystem(ParticleSystem& system);
+    // Counts the particle plays of this run: a play's visual stream is seeded from its place in
+    // that count, which the same gameplay repeats exactly, while object handles depend on what
+    // earlier runs of the process left in the registry.
+    uint64_t NextParticlePlay() { return ++particlePlays_; }
     void RemoveParticleSystem(ParticleSystem& system);
     void AddTrail(TrailRenderer& trail);
     void RemoveTrail(TrailRenderer& trail);
 
 private:
+    uint64_t particlePlays_ = 0;
     struct Pass {
         Camera* camera = nullptr;
         std::vector<Renderer*> drawn;

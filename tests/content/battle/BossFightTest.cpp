@@ -88,7 +88,7 @@ TEST_F(BossFightTest, EveryBossAlternatesItsMovesHurtsTheHeroAndFallsOutOfItsWav
         EXPECT_TRUE(Live(boss));
 
         std::vector<engine::Component*> picks;
-        for (int frame = 0; frame < 60 * 16; ++frame) {
+        for (int frame = 0; frame < 60 * 18; ++frame) {
             rt.Step();
             engine::Component* current = controller.actionCurrent.Get();
             if (current && (picks.empty() || picks.back() != current)) picks.push_back(current);

@@ -58,10 +58,12 @@ TEST_F(FighterTemplatesTest, EveryEnemyAndBossOfTheSpawnRecordsBuildsWithWhatThe
     for (int stage = 1; stage <= 10; ++stage) Collect(ResourcesData::GetDataSpawnEnemies(stage), named);
     Collect(ResourcesData::GetDataSpawnEnemiesArena(), named);
     Collect(ResourcesData::GetDataSpawnEnemiesTryHero(), named);
-    ASSERT_EQ(named.enemies.size(), 10u);
+    // The ten plain enemies and fourteen with a skill, a death behaviour or segments.
+    ASSERT_EQ(named.enemies.size(), 24u);
     ASSERT_EQ(named.bosses.size(), 12u);
-    // The directional spawners' runners and the upgrade's special enemy come from elsewhere.
-    named.enemies.insert({"EnemyDirection1", "EnemyDirection2", "EnemySpecial"});
+    // The directional spawners' runners, the upgrade's special enemy and the halves of a splitting
+    // enemy come from elsewhere.
+    named.enemies.insert({"EnemyDirection1", "EnemyDirection2", "EnemySpecial", "EnemySplitSmall"});
 
     // Nothing a template names is missing: no unknown template, sprite or skeleton.
     engine::LogCapture log;

@@ -75,9 +75,11 @@ TEST_F(RewardsTest, AnEquipmentGiftAddsOnePieceOfItsRankAtLevelOneInNoSlot) {
     const std::vector<std::string> ids = gun.GetEquipments();
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_EQ(gun.GetEquipmentProperty(ids[0]), (EquipmentProperty{.rank = 3, .level = 1, .slotEquipped = -1}));
-    EXPECT_EQ(log.posts, (std::vector<std::string>{EventLog::Post(EventID::ListEquipmentChanged, "EquipmentID gun"),
+    // Rank and level are stored before the piece joins the list, so the lists rebuilt on the
+    // list's event sort the new piece by its own rank.
+    EXPECT_EQ(log.posts, (std::vector<std::string>{EventLog::Post(EventID::EquipmentChanged, "pair gun " + ids[0]),
                                                    EventLog::Post(EventID::EquipmentChanged, "pair gun " + ids[0]),
-                                                   EventLog::Post(EventID::EquipmentChanged, "pair gun " + ids[0])}));
+                                                   EventLog::Post(EventID::ListEquipmentChanged, "EquipmentID gun")}));
 }
 
 TEST_F(RewardsTest, HeroAndDroneGiftsUnlockThroughTheirTablesAndAMissingTableGrantsNothing) {

@@ -28,20 +28,20 @@ TEST_F(CloudBoardsTest, OfflineABackupAndARecoveryFailAndSayWhy) {
     GameDatas::SetStageCurrent(2);
     GameDatas::SetGold(40);
     OpenMenu();
-    EXPECT_FALSE(Shown("Canvas/Tabs/TabHome/ButtonRecover")) << "offline there is no backup to offer";
     Tap("Canvas/MenuBar/ButtonHome");
-    Tap("Canvas/Tabs/TabHome/ButtonProfile");
-    ASSERT_TRUE(Shown("Canvas/Boards/BoardProfile/BackupTable"));
-    EXPECT_EQ(Text("Canvas/Boards/BoardProfile/BackupTable/Date"), Say("last_backup") + ": Unknown");
-    EXPECT_EQ(Text("Canvas/Boards/BoardProfile/BackupTable/Id").rfind("ID: ", 0), 0u);
+    EXPECT_FALSE(Shown("Canvas/Tabs/TabHome/ButtonRecover")) << "offline there is no backup to offer";
+    Tap("Canvas/Header/ButtonProfile");
+    ASSERT_TRUE(Shown("Canvas/Boards/BoardProfile/Panel/BackupPanel"));
+    EXPECT_EQ(Text("Canvas/Boards/BoardProfile/Panel/BackupPanel/Date"), Say("last_backup") + ": Unknown");
+    EXPECT_EQ(Text("Canvas/Boards/BoardProfile/Panel/BackupPanel/Id").rfind("ID: ", 0), 0u);
 
-    Tap("Canvas/Boards/BoardProfile/BackupTable/ButtonBackup");
+    Tap("Canvas/Boards/BoardProfile/Panel/BackupPanel/ButtonBackup");
     ConfirmOk();
     EXPECT_EQ(Notice(), Say("notice_backupFail"));
-    EXPECT_EQ(Text("Canvas/Boards/BoardProfile/BackupTable/Date"), Say("last_backup") + ": Unknown");
+    EXPECT_EQ(Text("Canvas/Boards/BoardProfile/Panel/BackupPanel/Date"), Say("last_backup") + ": Unknown");
     Popup_UIs::Find("NoticePopup")->SetActive(false);
 
-    Tap("Canvas/Boards/BoardProfile/BackupTable/ButtonRecover");
+    Tap("Canvas/Boards/BoardProfile/Panel/BackupPanel/ButtonRecover");
     ConfirmOk();
     EXPECT_EQ(Notice(), Say("notice_recoverFail"));
     EXPECT_EQ(GameDatas::Gold(), 40);

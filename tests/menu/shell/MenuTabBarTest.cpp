@@ -73,7 +73,8 @@ TEST_F(TabBarTest, TheNewPageBeginsBeforeTheOldClosesAlsoForTheSamePage) {
 TEST_F(MenuFixture, APageTheBarDoesNotHaveShowsComingSoonAndKeepsThePage) {
     OpenMenu();
     EXPECT_TRUE(Shown("Canvas/Tabs/TabHeroes"));
-    for (int index : {4, 99, -1}) {
+    // The bar has six pages, 0 to 5.
+    for (int index : {6, 99, -1}) {
         Menu::Instance->SelectTab(index);
         rt.Step(1);
         EXPECT_TRUE(Shown("PopupCanvas/Popups/NoticePopup")) << index;

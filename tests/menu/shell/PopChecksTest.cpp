@@ -92,7 +92,7 @@ TEST_F(PopChecksTest, AHeroTrialReturnsToTheTriedHero) {
     EXPECT_EQ(GameSetup::gameMode, GameMode::none);
 }
 
-TEST_F(PopChecksTest, TheReminderSendsTheGoldlessToTab4AndTheRestToTheHeroBoard) {
+TEST_F(PopChecksTest, TheReminderSendsTheGoldlessToTheUpgradeTreeAndTheRestToTheHeroBoard) {
     for (const bool rich : {false, true}) {
         GameDatas::SetStageCurrent(2);
         GameDatas::SetGold(rich ? 5000 : 10);
@@ -109,8 +109,10 @@ TEST_F(PopChecksTest, TheReminderSendsTheGoldlessToTab4AndTheRestToTheHeroBoard)
             EXPECT_TRUE(Shown("Canvas/Tabs/TabHeroes"));
             EXPECT_EQ(engine::ui::OpenBoards("Canvas/Boards"), std::vector<std::string>{"BoardHeroInfomation"});
         } else {
-            // This menu has no page 4 yet: the bar says so and stays where it is.
-            EXPECT_TRUE(Shown("PopupCanvas/Popups/NoticePopup"));
+            // Page 4 is the upgrade tree, where gold and gems buy the general upgrades.
+            EXPECT_TRUE(Shown("Canvas/Tabs/TabUpgrade"));
+            EXPECT_FALSE(Shown("Canvas/Tabs/TabHeroes"));
+            EXPECT_FALSE(Shown("PopupCanvas/Popups/NoticePopup"));
             EXPECT_TRUE(engine::ui::OpenBoards("Canvas/Boards").empty());
         }
     }

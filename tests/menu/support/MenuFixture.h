@@ -1,7 +1,8 @@
 #pragma once
 // The "GameMenu" scene as the player meets it, headless, over a small registry the test owns:
 // heroes (hero2 among them, a locked one and one still to come), ten stages with their victory
-// rewards, a fresh player state in memory, the content's texts and a wall clock that stands still.
+// rewards, on request the content's equipment, drones, vehicles and upgrades, a fresh player
+// state in memory, the content's texts and a wall clock that stands still.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -112,6 +113,15 @@ protected:
 
     void Publish() {
         ResourcesData registry;
+        // The progression pages read the content's own equipment, drones, vehicles and upgrades.
+        std::unique_ptr<ResourcesData> content =
+            progressionTables ? TableAssets::Read<ResourcesData>("ResourcesData") : nullptr;
+        if (content) {
+            registry.equipmentDatabases = content->equipmentDatabases;
+            registry.droneDatabases = content->droneDatabases;
+            registry.vehicleDatabases = content->vehicleDatabases;
+            registry.generalUpgradeDatabases = content->generalUpgradeDatabases;
+        }
         for (auto& h : heroes) registry.heroDatabases.push_back(h.get());
         for (auto& m : maps) registry.mapDatabases.push_back(m.get());
         for (auto& r : rewards) registry.victoryRewards.push_back(r.get());
@@ -147,6 +157,8 @@ protected:
 
     std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
+    // With the content's equipment, drone, vehicle and upgrade tables in the registry.
+    bool progressionTables = false;
     engine::Runtime rt{{.headless = true, .seed = 7, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}}};
     std::unique_ptr<platform::Preferences> prefs;
     engine::FakeWallClock clock;
