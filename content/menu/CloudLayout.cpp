@@ -44,12 +44,12 @@ void BuildBackupPanel(GameObject& boards) {
     }
     auto& table = panel->AddComponent<BackupTable>();
     GameObject& id = Place("Id", *panel, {0.0f, 1.0f}, {290, -70}, {540, 70});
-    Text& idText = Label(id, "ID:", 30, TextAnchor::MiddleLeft);
+    Text& idText = Label(id, "ID:", 22, TextAnchor::MiddleLeft);
     // The player's own id, shown as it is.
     idText.richText = false;
     table.idText = &idText;
     GameObject& date = Place("Date", *panel, {0.0f, 1.0f}, {290, -160}, {540, 80});
-    table.dateText = &Label(date, "", 32, TextAnchor::MiddleLeft);
+    table.dateText = &Label(date, "", 26, TextAnchor::MiddleLeft);
     KeyedButton("ButtonBackup", *panel, {1.0f, 1.0f}, {-180, -65}, {300, 100}, "menu_backup", colors::green, 42)
         .onClick.AddListener(table, [&table] { table.Backup(); });
     KeyedButton("ButtonRecover", *panel, {1.0f, 1.0f}, {-180, -175}, {300, 100}, "menu_recover", colors::blue, 42)
