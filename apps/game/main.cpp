@@ -2,17 +2,16 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "GameOptions.h"
 #include "GamePlatform.h"
+#include "HeadlessPlay.h"
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "content/scenes/GamePlayScene.h"
@@ -45,21 +44,12 @@
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    int frames = 0;
-    double seconds = 0.0;
-    uint64_t seed = 0;
-    bool seedGiven = false;
-    bool autoplay = false;
-    int stage = 0;
-    std::string level;
-    std::string mode;
-    bool fastBoss = false;
-    std::optional<std::string> dataDir;
-    std::vector<std::string> settings;
-    std::string scene = content::kStartupScene;
-};
+using Options = GameOptions;
+
+// Without --frames or --seconds: a plain headless run lasts ten simulated seconds, a played one
+// an hour of play at most.
+constexpr double kPlainSeconds = 10.0;
+constexpr double kPlaySeconds = 3600.0;
 
 // SIGINT and SIGTERM end the run through the exit path, so its last frames are flushed. Set
 // before anything else starts, so no moment of the run is left where they would kill it outright.
@@ -96,10 +86,17 @@ bool PickScene(const Options& o, std::string& scene) {
 // would set it, with the player's own selected hero. False, with the reason logged, for a stage
 // or difficulty the game does not have.
 bool SetUpStage(const Options& o) {
-    if (o.stage == 0) return true;
+    if (o.fastBoss) {
+        if (GameSettings* settings = GameSettings::Instance()) {
+            settings->fastSpawnBoss = true;
+        } else {
+            engine::LogWarning("--fast-boss: no settings asset to switch");
+        }
+    }
+    if (!o.stage) return true;
     const int stages = static_cast<int>(ResourcesData::GetMapDatabases().size());
-    if (o.stage < 1 || o.stage > stages) {
-        engine::LogError("no stage {}; stages run from 1 to {}", o.stage, stages);
+    if (*o.stage < 1 || *o.stage > stages) {
+        engine::LogError("no stage {}; stages run from 1 to {}", *o.stage, stages);
         return false;
     }
     GameLevel level = GameLevel::normal;
@@ -115,46 +112,17 @@ bool SetUpStage(const Options& o) {
         engine::LogError("a stage from the command line is played in normal mode only, not '{}'", o.mode);
         return false;
     }
-    GameSetup::stageSelected = o.stage;
+    GameSetup::stageSelected = *o.stage;
     GameSetup::gameLevel = level;
     GameSetup::gameMode = GameMode::normal;
     GameSetup::heroTry = HeroID::none;
-    if (o.fastBoss) {
-        if (GameSettings* settings = GameSettings::Instance()) {
-            settings->fastSpawnBoss = true;
-        } else {
-            engine::LogWarning("--fast-boss: no settings asset to switch");
-        }
-    }
     return true;
 }
 
-// The line a headless stage run ends with.
-void PrintStageSummary(const AutoPlayer::StageReport& report, int frames, double meanMs, double worstMs) {
-    std::printf("headless outcome=%s stage_s=%.1f kills=%d level=%d gold=%d frames=%d mean_frame_ms=%.3f worst_frame_ms=%.3f state_hash=%016llx\n",
-                report.outcome.c_str(), report.stageSeconds, report.kills, report.level, report.gold, frames, meanMs,
-                worstMs, static_cast<unsigned long long>(engine::StateHash::OfWorld()));
-}
-
-// Plays the loaded stage until it has ended (an end board open, or the scene left for the menu),
-// or until --frames / --seconds, or an hour of play when neither is given.
-int PlayStageHeadless(const Options& o, engine::Runtime& rt) {
-    const int cap = o.frames > 0 ? o.frames : static_cast<int>((o.seconds > 0.0 ? o.seconds : 3600.0) * 60.0 + 0.5);
-    AutoPlayer::StageReport report;
-    double totalMs = 0.0, worstMs = 0.0;
-    int frames = 0;
-    while (frames < cap && !engine::Application::quitRequested() && !g_stopRequested) {
-        // The wall clock only measures the cost of a frame; the simulation never sees it.
-        const auto begin = std::chrono::steady_clock::now();
-        rt.Step(1);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-        totalMs += ms;
-        worstMs = std::max(worstMs, ms);
-        ++frames;
-        if (AutoPlayer::Track(report)) break;
-    }
-    PrintStageSummary(report, frames, frames > 0 ? totalMs / frames : 0.0, worstMs);
-    return 0;
+// Frames a headless run may take: --frames, else --seconds, else `fallback` seconds.
+int FrameCap(const Options& o, double fallback) {
+    if (o.frames) return *o.frames;
+    return static_cast<int>((o.seconds ? *o.seconds : fallback) * 60.0 + 0.5);
 }
 
 int RunHeadless(const Options& o, GamePlatform& platform) {
@@ -169,8 +137,11 @@ int RunHeadless(const Options& o, GamePlatform& platform) {
     std::string scene;
     if (!PickScene(o, scene) || !SetUpStage(o)) return 2;
     rt.LoadSceneNow(scene);
-    if (o.stage > 0) return PlayStageHeadless(o, rt);
-    int frames = o.frames > 0 ? o.frames : (o.seconds > 0.0 ? static_cast<int>(o.seconds * 60.0 + 0.5) : 600);
+    // A stage given is played whoever steers; the automatic player plays the start-up's road.
+    if (o.stage || (o.autoplay && scene == content::kStartupScene)) {
+        return PlayHeadless({.stageGiven = o.stage.has_value(), .cap = FrameCap(o, kPlaySeconds), .stopRequested = &g_stopRequested}, rt);
+    }
+    const int frames = FrameCap(o, kPlainSeconds);
     // The wall clock only measures the cost of a frame; the simulation never sees it.
     auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < frames && !engine::Application::quitRequested() && !g_stopRequested; ++i) rt.Step(1);
@@ -238,21 +209,13 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestStop);
     CLI::App app{"The game"};
     Options o;
-    app.add_flag("--headless", o.headless, "run without a window or audio device, at a fixed 1/60 s step");
-    app.add_option("--frames", o.frames, "headless: frames to run");
-    app.add_option("--seconds", o.seconds, "headless: simulated seconds to run");
-    auto* seedOpt = app.add_option("--seed", o.seed, "gameplay random seed");
-    app.add_flag("--autoplay", o.autoplay, "steer automatically");
-    app.add_option("--stage", o.stage, "stage to play at once, skipping the menu");
-    app.add_option("--level", o.level, "difficulty of --stage: normal (default), hard, veryhard");
-    app.add_option("--mode", o.mode, "game mode of --stage: normal only");
-    app.add_flag("--fast-boss", o.fastBoss, "with --stage: waves of 5 s (the settings' fastSpawnBoss test switch)");
-    app.add_option("--data-dir", o.dataDir, "persistent data folder (default: GAME_DATA_DIR, else the XDG data home)");
-    app.add_option("--set", o.settings, "a platform setting, key=value (repeatable; secrets are refused)");
-    app.add_option("--scene", o.scene, "scene to open (Startup, the game's first scene, by default; Demo, RenderShowcase, UiShowcase)");
+    AddOptions(app, o);
     CLI11_PARSE(app, argc, argv);
-    o.seedGiven = seedOpt->count() > 0;
-    if (o.stage != 0) o.scene = content::kGamePlayScene;
+    Finish(app, o);
+    if (const auto refusal = Refusal(o)) {
+        engine::LogError("{}", *refusal);
+        return 2;
+    }
     engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
 
     int exitCode = 0;

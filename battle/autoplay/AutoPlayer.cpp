@@ -1,5 +1,6 @@
 #include "battle/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,13 +9,17 @@
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/loading/SkillLoader.h"
 #include "battle/movement/Joystick.h"
+#include "battle/pickups/Item.h"
+#include "battle/pickups/ItemBox.h"
 #include "battle/pickups/ItemDiamond.h"
+#include "battle/pickups/TalentSpinBox.h"
 #include "battle/run/GamePlay_Data.h"
 #include "battle/stage/GamePlay_Controller.h"
 #include "battle/waves/GamePlay_SpawnEnemies.h"
 #include "battle/waves/Map.h"
 #include "core/ui/Board_UIs.h"
 #include "engine/input/Input.h"
+#include "engine/object/FindObjects.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -31,6 +36,11 @@ constexpr float kDanger = 2.2f;
 constexpr float kEngage = 3.0f;
 // Gems farther than this are not worth the walk.
 constexpr float kGemReach = 12.0f;
+// Crates, talent boxes and crate drops are worth a longer one, and are taken before a gem as far.
+constexpr float kLootReach = 18.0f;
+constexpr float kLootPreference = 0.6f;
+// Frames between two looks for the map's crates and boxes (a crate that breaks stays on the map).
+constexpr int kLootLookEvery = 120;
 // Closer than this to the map's edge, the hero turns back inward.
 constexpr float kEdge = 2.5f;
 // The skill is kept for a crowd this close.
@@ -59,6 +69,45 @@ engine::Vector2 AutoPlayer::Anchor() {
     return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.22f};
 }
 
+void AutoPlayer::LookForLoot(int frame) {
+    if (frame - lootFrame_ < kLootLookEvery && frame >= lootFrame_) return;
+    lootFrame_ = frame;
+    crates_.clear();
+    talentBoxes_.clear();
+    if (!GamePlay_Controller::Instance) return;
+    for (ItemBox* box : engine::FindObjectsOfType<ItemBox>()) crates_.emplace_back(box);
+    for (TalentSpinBox* box : engine::FindObjectsOfType<TalentSpinBox>()) talentBoxes_.emplace_back(box);
+}
+
+bool AutoPlayer::NearestLoot(const engine::Vector2& hero, engine::Vector2& at) const {
+    float best = kLootReach;
+    bool found = false;
+    auto consider = [&](const engine::Vector3& p) {
+        const float d = (Flat(p) - hero).magnitude();
+        if (d < best) {
+            best = d;
+            at = Flat(p);
+            found = true;
+        }
+    };
+    for (const auto& ref : talentBoxes_) {
+        const TalentSpinBox* box = ref.Get();
+        if (box && Live(&box->gameObject())) consider(box->transform().position());
+    }
+    for (const auto& ref : crates_) {
+        const ItemBox* box = ref.Get();
+        if (!box || !Live(&box->gameObject())) continue;
+        // A standing crate is there to be broken; a broken one's drops to be collected.
+        if (box->activate) consider(box->transform().position());
+        for (const auto& drop : box->items) {
+            const engine::GameObject* o = drop.Get();
+            const Item* item = o ? o->GetComponent<Item>() : nullptr;
+            if (item && Live(o) && !item->picked) consider(o->transform().position());
+        }
+    }
+    return found;
+}
+
 engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
     const engine::Vector2 hero = Flat(heroPos);
     engine::Vector2 flee;
@@ -80,8 +129,14 @@ engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
     }
 
     engine::Vector2 gem;
+    float best = kGemReach;
+    // Inside a boss fight's fence the boss is all there is to do.
+    if (engine::Vector2 loot; !GamePlay_SpawnEnemies::IsBossAction() && NearestLoot(hero, loot)) {
+        const engine::Vector2 to = loot - hero;
+        best = std::min(kGemReach, to.magnitude() * kLootPreference);
+        if (to.magnitude() > 1e-3f) gem = to.normalized();
+    }
     if (GamePlay_Controller* controller = GamePlay_Controller::Instance.Get()) {
-        float best = kGemReach;
         for (const auto& ref : controller->listDiamond) {
             const ItemDiamond* item = ref.Get();
             if (!item || !Live(&item->gameObject())) continue;
@@ -172,6 +227,7 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
         return;
     }
     const engine::Vector3 at = hero->transform().position();
+    LookForLoot(frame);
     queue.Push(Move(anchor_ + Steer(at, frame) * (static_cast<float>(engine::Screen::width()) * 0.15f)));
     PressSkill(at);
 }
@@ -187,6 +243,16 @@ AutoPlayer::StageReport AutoPlayer::ReadStage() {
     report.kills = GamePlay_Data::CountEnemiesKilled();
     report.level = GamePlay_Data::Level();
     report.gold = GamePlay_Data::Gold();
+    if (const GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get()) {
+        report.wave = spawner->wave;
+        report.maxWave = spawner->maxWave;
+        report.enemies = static_cast<int>(spawner->enemiesActivate.size());
+    }
+    const engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
+    if (const Base_Data* life = hero ? hero->GetComponent<Base_Data>() : nullptr) {
+        report.hp = life->hp;
+        report.maxHp = life->maxHp;
+    }
     if (!controller->endGame()) return report;
     const std::string top = BoardAnswers::TopBoard();
     if (top == "BoardVictory") {

@@ -1,15 +1,20 @@
 #pragma once
 // The automatic player of a stage. It holds one finger on the screen the way a player's thumb
-// works the floating joystick, steering the hero toward experience gems and into its weapons'
-// reach of the enemies but out of the crowd; it presses the hero's skill when a charge is ready
+// works the floating joystick, steering the hero toward experience gems, crates, talent boxes and
+// what the crates drop, and into its weapons' reach of the enemies but out of the crowd; it presses the hero's skill when a charge is ready
 // and a crowd or a boss is close (or the game waits for it), and answers the in-play boards
 // through BoardAnswers. It only reads the scene and pushes input, so a seeded headless run stays
 // repeatable and the game cannot tell it from a player.
 #include <string>
+#include <vector>
 
 #include "engine/input/InputQueue.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+
+class ItemBox;
+class TalentSpinBox;
 
 class AutoPlayer : public engine::InputSource {
 public:
@@ -24,18 +29,25 @@ public:
     void Poll(int frame, engine::InputQueue& queue) override;
 
     // The way to go from `hero` in the current play scene: away from enemies inside the danger
-    // radius (the nearer, the stronger), toward the nearest gem, back from the map's edges; a
-    // slow circle when nothing calls. Zero outside a stage.
-    static engine::Vector2 Steer(const engine::Vector3& hero, int frame);
+    // radius (the nearer, the stronger), toward the nearest gem or field loot (a standing crate or
+    // talent box to break, a crate's drop to collect), back from the map's edges; a slow circle
+    // when nothing calls.
+    engine::Vector2 Steer(const engine::Vector3& hero, int frame);
 
     // Where the stage stands, read from the play scene.
     struct StageReport {
         // "playing", "victory", "defeat", or "menu" once the scene has been left.
         std::string outcome = "playing";
         double stageSeconds = 0.0;
+        int wave = 0;
+        int maxWave = 0;
         int kills = 0;
         int level = 0;
+        // The gold picked up in the run, not yet banked.
         int gold = 0;
+        float hp = 0.0f;
+        float maxHp = 0.0f;
+        int enemies = 0;
     };
     static StageReport ReadStage();
     static bool StageEnded(const StageReport& report) { return report.outcome != "playing"; }
@@ -45,6 +57,10 @@ public:
 
 private:
     void PressSkill(const engine::Vector3& hero) const;
+    // The crates and talent boxes of the map, found again now and then.
+    void LookForLoot(int frame);
+    // Where the nearest loot worth the walk lies from `hero`; false when there is none.
+    bool NearestLoot(const engine::Vector2& hero, engine::Vector2& at) const;
 
     // Where the thumb rests, from the screen's size at the moment (a window may be resized).
     static engine::Vector2 Anchor();
@@ -52,4 +68,7 @@ private:
     engine::Vector2 anchor_;
     bool down_ = false;
     Def def_;
+    std::vector<engine::Ref<ItemBox>> crates_;
+    std::vector<engine::Ref<TalentSpinBox>> talentBoxes_;
+    int lootFrame_ = -1000;
 };

@@ -35,6 +35,10 @@ void BoardSummaryTalent::Setup() {
 
 void BoardSummaryTalent::Quit() { LoadingManager::LoadScene("GameMenu"); }
 
+void BoardSummaryTalent::OpenSettings() {
+    if (GamePlay_Controller* controller = GamePlay_Controller::Instance.Get()) controller->OpenBoard("BoardInGameSettings");
+}
+
 void BoardSummaryTalent::Close() {
     if (GamePlay_Controller* controller = GamePlay_Controller::Instance.Get()) controller->CloseBoard(kBoardName);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The pause board: the stage and its difficulty, every talent the run holds with its level, and
-// the way back to the menu. It fills itself each time it comes on top.
+// The pause board: the stage and its difficulty, every talent the run holds with its level, the
+// way to the in-play settings and the way back to the menu. It fills itself each time it comes on
+// top.
 #include "core/rewards/ElementStruct.h"
 #include "core/ui/IBoard.h"
 #include "engine/object/Behaviour.h"
@@ -22,6 +23,8 @@ public:
 
     void Setup();
     void Quit();
+    // The in-play settings over this board; play stays paused until both are closed.
+    void OpenSettings();
     // Back to play.
     void Close();
 };

@@ -1,5 +1,6 @@
 #include "battle/hero/Hero_Destroyed.h"
 
+#include "battle/boards/BoardReborn.h"
 #include "battle/damage/ObjectInit.h"
 #include "battle/hero/Hero_Motor.h"
 #include "battle/run/GamePlay_Data.h"
@@ -53,7 +54,10 @@ engine::Routine Hero_Destroyed::IEAfterFall(GamePlay_Controller* controller, boo
     co_await engine::WaitForSeconds(kTimeBeforeBoard);
     // A hero that may not come back ends the stage instead of leaving it waiting for ever.
     if (canReborn && GamePlay_Data::CountReborn() < kMaxReborn) {
-        controller->OpenAndReturnBoard("BoardReborn");
+        // The board lists the heroes, prices the chosen one and shows the free or video way in
+        // only once it is set up.
+        engine::GameObject* board = controller->OpenAndReturnBoard("BoardReborn");
+        if (auto* reborn = board ? board->GetComponent<BoardReborn>() : nullptr) reborn->Setup();
     } else {
         controller->EndGame(false);
     }

@@ -1,14 +1,11 @@
 #include "battle/hero/Hero_TakeDamage.h"
 
 #include "battle/damage/Damager.h"
-#include "battle/hero/Hero_Data.h"
 #include "battle/hero/Hero_Destroyed.h"
 #include "battle/hero/Hero_Hitted.h"
 #include "battle/hero/Hero_Immune.h"
 #include "battle/hero/Hero_TeamAbility.h"
-#include "battle/run/GamePlay_Data.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
-#include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/LayerMask.h"
@@ -18,11 +15,6 @@ namespace {
 constexpr float kLastChanceShield = 1.0f;
 
 const GeneralUpgradeDatabase* Upgrade(GeneralUpgradeID id) { return ResourcesData::GetGeneralUpgradeDatabase(id); }
-
-HeroID HeroOf(const Base_Data* data) {
-    const auto* hero = dynamic_cast<const Hero_Data*>(data);
-    return hero && hero->database ? hero->database->heroID : HeroID::none;
-}
 }  // namespace
 
 void Hero_TakeDamage::Awake() {
@@ -40,11 +32,8 @@ void Hero_TakeDamage::TakeDamage(Damager* damager) {
     Base_Data* health = data.Get();
     if (!health || damager == nullptr) return;
 
-    const HeroID heroID = HeroOf(health);
-    if (GamePlay_Data::IsImmortalUsed(heroID)) immortal = true;
     if (canImmortal && !immortal && health->hp > 0.0f && damager->damage > health->hp && shield) {
         immortal = true;
-        GamePlay_Data::SetImmortalUsed(heroID);
         shield->Shield(kLastChanceShield);
     }
 

@@ -15,8 +15,8 @@ public:
     bool isUnDead = false;
     // The last-chance upgrade is bought.
     bool canImmortal = false;
-    // The last chance is spent. Kept in the run for this hero, so neither a revival nor a change
-    // back to the same hero brings it back.
+    // The last chance is spent. Kept by this hero object: a revival of it does not bring it back,
+    // while a change of hero makes a new object that starts with it unused.
     bool immortal = false;
     // Where enemy bullets fly; hits from there may miss.
     std::uint32_t layerBulletEnemy = 0;

@@ -110,7 +110,11 @@ void GamePlay_LoadCharacter::LoadDrone() {
 void GamePlay_LoadCharacter::ChangeHero(HeroID heroID) { StartCoroutine(IEChangeHero(this, heroID)); }
 
 engine::Routine GamePlay_LoadCharacter::IEChangeHero(GamePlay_LoadCharacter* self, HeroID heroID) {
-    self->LoadHero(heroID);
+    // The hero in play coming back as itself keeps its object, and with it what that object has
+    // spent (its last chance); only another hero is made anew.
+    const engine::GameObject* current = self->hero.Get();
+    const Hero_Data* data = current ? current->GetComponent<Hero_Data>() : nullptr;
+    if (!data || !data->database || data->database->heroID != heroID) self->LoadHero(heroID);
     // The vehicle train sets itself up again here once the scene has a vehicle spawner.
     co_await engine::WaitForEndOfFrame();
     GamePlay_Data::ReloadTalents();

@@ -181,8 +181,3 @@ void GamePlay_Data::AddKnotBodys(Knot_Body& knot) {
     run->knotBodys.emplace_back(knot);
 }
 
-bool GamePlay_Data::IsImmortalUsed(HeroID heroID) { return Run() && Run()->immortalUsed.contains(heroID); }
-
-void GamePlay_Data::SetImmortalUsed(HeroID heroID) {
-    if (GamePlay_Data* run = Run()) run->immortalUsed.insert(heroID);
-}

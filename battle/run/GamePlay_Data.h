@@ -6,7 +6,6 @@
 // Every operation is static and acts on the scene's instance; without one, reads give 0 and
 // writes change nothing.
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,6 @@ public:
     std::map<TalentID, int> talentIDs;
     std::map<std::string, int, std::less<>> diamonds;
     std::vector<engine::Ref<Knot_Body>> knotBodys;
-    // The heroes whose last-chance shield is spent in this run.
-    std::set<HeroID> immortalUsed;
 
     engine::Signal<> onExpChanged;
     engine::Signal<> onLevelChanged;
@@ -75,10 +72,6 @@ public:
 
     static const std::vector<engine::Ref<Knot_Body>>& KnotBodys();
     static void AddKnotBodys(Knot_Body& knot);
-
-    // Outside a run the last chance always reads as unused.
-    static bool IsImmortalUsed(HeroID heroID);
-    static void SetImmortalUsed(HeroID heroID);
 
     // The experience a level needs: truncate(level ^ valueDiamondForLevel) x 100.
     int GetExpForLevel(int level) const;

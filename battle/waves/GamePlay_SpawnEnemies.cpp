@@ -170,16 +170,14 @@ engine::Routine GamePlay_SpawnEnemies::IEWaves(GamePlay_SpawnEnemies* self) {
         co_await engine::WaitUntil([self] { return static_cast<int>(self->enemiesActivate.size()) < self->maxEnemies; });
         self->GenerateEnemy(self->GetEnemy());
         if (self->timeGame() / self->waveDuration <= static_cast<float>(self->wave)) continue;
-        if (!self->bosses.empty()) {
-            co_await IEBoss(self);
-            if (self->wave > self->maxWave) co_return;
-        } else if (self->wave < self->maxWave) {
-            // Without bosses the next wave simply follows, so every wave of the record is played.
-            ++self->wave;
-        } else {
+        if (self->bosses.empty()) {
+            // A record without bosses has nothing to fight for after its first wave: the stage
+            // ends once that wave's field is cleared, whatever waves the record lists after it.
             co_await IEBosslessEnd(self);
             co_return;
         }
+        co_await IEBoss(self);
+        if (self->wave > self->maxWave) co_return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "content/battle/EnemySkillTemplates.h"
 #include "content/battle/EnemyTemplates.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/FieldTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
@@ -22,6 +23,7 @@ void RegisterBattleContent() {
     RegisterFidenTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
+    RegisterFieldTemplates();
     RegisterProjectileTemplates();
     RegisterTalentWeaponTemplates();
     RegisterBossVolleyTemplates();

@@ -15,6 +15,7 @@
 #include "battle/waves/PoisonSpawner.h"
 #include "battle/waves/WarningManager.h"
 #include "battle/waves/Wall.h"
+#include "content/battle/FieldTemplates.h"
 #include "content/scenes/SceneKit.h"
 #include "core/visual/AnimatorEventCatcher.h"
 #include "engine/animation/AnimationAssets.h"
@@ -145,6 +146,7 @@ GameObject& MakeMap(int stage) {
         prop.AddComponent<SpriteRenderer>({.sprite = rock ? "stage_rock" : "stage_tuft", .sortingLayer = "Background",
                                             .sortingOrder = 1});
     }
+    PlaceFieldObjects(map, stage, half.x, half.y);
     return map;
 }
 
@@ -195,11 +197,13 @@ void RegisterStageTemplates() {
 
 GameObject& BuildSpawnEnemies(GameObject* parent, GameObject& bossWarning, GameObject& stageClearObj) {
     GameObject& o = Root("GamePlay_SpawnEnemies", parent);
+    // The clearing takes enemies and their bullets only: an immune hero stands on "ImmunityEnemy"
+    // and would be taken out of play with them.
     o.AddComponent<GamePlay_SpawnEnemies>(
         {.bossWarning = &bossWarning,
          .stageClearObj = &stageClearObj,
          .specialEnemySource = NamedTemplate("EnemySpecial"),
-         .layerTargetClean = static_cast<int>(engine::LayerMask::GetMask("Enemy", "ImmunityEnemy", "BulletEnemy"))});
+         .layerTargetClean = static_cast<int>(engine::LayerMask::GetMask("Enemy", "BulletEnemy"))});
     return o;
 }
 

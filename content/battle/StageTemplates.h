@@ -6,7 +6,8 @@
 //                                tiled ground centred on the origin, each its own size and colour,
 //                                with room for the play view zoomed out to orthographic size 12 on
 //                                a 9:16 screen and for the boss fence; a disabled trigger box
-//                                gives the Map its bounds.
+//                                gives the Map its bounds; the crates, talent boxes and traps of
+//                                content/battle/FieldTemplates.h stand on it.
 //   "EnemyDirectionSpawner1"/"2" directional spawners sending "EnemyDirection1" / "EnemyDirection2":
 //                                the first a row of seven from below, the second a column of nine
 //                                from the left.

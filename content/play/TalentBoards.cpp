@@ -270,6 +270,8 @@ void Summary(GameObject& boards) {
     summary.buttonQuit = &quit.gameObject();
     kit::MakeButton("ButtonResume", board, {0.5f, 0.0f}, {250, 220}, {420, 170}, "talent_resume", kit::kGreen)
         .onClick.AddListener(summary, [&summary] { summary.Close(); });
+    kit::MakeButton("ButtonSettings", board, {0.5f, 0.0f}, {0, 430}, {420, 150}, "stage_settings_title", kit::kBlue)
+        .onClick.AddListener(summary, [&summary] { summary.OpenSettings(); });
 
     BoardAnswers::Register(BoardSummaryTalent::kBoardName, [](GameObject& o) {
         auto* answer = o.GetComponent<BoardSummaryTalent>();

@@ -167,7 +167,11 @@ GamePlay_LoadCharacter::Def Controls(GameObject& canvas) {
 
 // The joystick rests low in the middle of the screen and jumps to wherever a finger lands.
 void MakeJoystick(GameObject& canvas) {
-    GameObject& stick = Box("Joystick", canvas, {0.5f, 0.0f}, {0, 420}, {360, 360});
+    GameObject& stick = Box("Joystick", canvas, {0.5f, 0.0f}, {0, 600}, {360, 360});
+    // The stick's position is its centre, where the knob rests: a bottom pivot would read as a
+    // push upward before the first touch.
+    kit::RectOf(stick).pivot = {0.5f, 0.5f};
+    kit::RectOf(stick).SetAnchoredPosition({0, 600});
     Picture(stick, Color(1, 1, 1, 0.16f), "circle");
     GameObject& arrow = Box("Arrow", stick, {0.5f, 0.5f}, {0, 0}, {360, 360});
     Picture(Box("Tip", arrow, {0.5f, 1.0f}, {0, 30}, {60, 60}), Color(1, 1, 1, 0.5f), "icon_star");

@@ -1,5 +1,7 @@
 #include "content/scenes/StartupScene.h"
 
+#include "battle/autoplay/BoardAnswers.h"
+#include "content/play/StageWidgets.h"
 #include "content/scenes/SceneKit.h"
 #include "core/startup/BoardPolicy.h"
 #include "core/startup/ConfigLoader.h"
@@ -24,6 +26,8 @@ void BuildBoardPolicy(GameObject& boards) {
         .onClick.AddListener(policy, [&policy] { policy.OnClickPrivacyPolicy(); });
     kit::MakeButton("ButtonContinue", panel, {0.5f, 0.0f}, {0, 70}, {620, 130}, "policy_button_continue", kit::kGreen)
         .onClick.AddListener(policy, [&policy] { policy.OnClickContinue(); });
+    // The automatic player accepts, as a player who wants to play would.
+    BoardAnswers::Register("BoardPolicy", [](GameObject& o) { return play::Press(o, "Panel/ButtonContinue"); });
 }
 
 void BuildStartupScene(Scene&) {

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpritePainter.h"
 #include "engine/render/Sprites.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/StateHash.h"
 #include "engine/time/Time.h"
 
@@ -61,7 +62,15 @@ void ParticleSystem::Play() {
     *cycleTime_ = 0.0;
     *emitDebt_ = 0.0;
     ++*plays_;
-    random_->InitState(RenderSystem::Get().NextParticlePlay() * 0x9E3779B97F4A7C15ull);
+    // Seeded by the run's own count of plays where there is a run: handles come from a
+    // process-wide table, so a second run in one process would draw other particles.
+    if (RenderSystem* render = RenderSystem::Find()) {
+        random_->InitState(render->NextParticlePlay() * 0x9E3779B97F4A7C15ull);
+        return;
+    }
+    const ObjectHandle h = handle();
+    const uint64_t id = (static_cast<uint64_t>(h.slot) << 32) | h.generation;
+    random_->InitState(id ^ (*plays_ * 0x9E3779B97F4A7C15ull));
 }
 
 void ParticleSystem::Stop() {

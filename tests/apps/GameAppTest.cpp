@@ -1,5 +1,6 @@
 // The game binary's start-up and exit: which data folder it takes, that a second game on the same
-// folder is turned away, and that a headless run ends with its summary line. Every run gets a
+// folder is turned away, that a headless run ends with its summary line, what the command line
+// refuses, and the first-start road the automatic player plays with no display. Every run gets a
 // made-up home and data folder under the test's own temporary folder, so no player's data is read
 // or written.
 #include "platform/app/AppInfo.h"
@@ -87,7 +88,22 @@ std::string AppId() {
     return platform::AppInfo::Id(platform::PlatformSettings::Load(sources));
 }
 
-bool HasSummary(const std::string& out) { return out.rfind("headless frames=", 0) == 0 && out.find("state_hash=") != std::string::npos; }
+// The last line of a headless run: "headless outcome=…" when it played, "headless frames=…" when it
+// only ran the scene.
+std::string Summary(const std::string& out) {
+    const std::size_t at = out.rfind("headless ");
+    if (at == std::string::npos || (at > 0 && out[at - 1] != '\n')) return {};
+    return out.substr(at);
+}
+bool HasSummary(const std::string& out) { return Summary(out).find("state_hash=") != std::string::npos; }
+
+int CountLines(const std::string& out, const std::string& start) {
+    int n = 0;
+    for (std::size_t at = 0; (at = out.find(start, at)) != std::string::npos; at += start.size()) {
+        if (at == 0 || out[at - 1] == '\n') ++n;
+    }
+    return n;
+}
 
 TEST(GameApp, AHeadlessRunUsesTheDataFolderItIsGiven) {
     ScratchFolder dir;
@@ -160,28 +176,55 @@ TEST(GameApp, AStageFromTheCommandLineIsPlayedOrRefused) {
         std::vector<std::string> args;
         int exitCode;
         bool summary;
+        // What the refusal names.
+        const char* says;
     };
     const Case cases[] = {
-        {"a stage played for five seconds", {"--stage", "1", "--level", "hard", "--fast-boss", "--seconds", "5"}, 0, true},
-        {"a stage the game does not have", {"--stage", "11"}, 2, false},
-        {"a difficulty the game does not have", {"--stage", "1", "--level", "easy"}, 2, false},
-        {"a mode other than normal", {"--stage", "1", "--mode", "arena"}, 2, false},
+        {"a stage played for five seconds", {"--stage", "1", "--level", "hard", "--fast-boss", "--seconds", "5"}, 0, true, ""},
+        {"a stage the game does not have", {"--stage", "11"}, 2, false, "stages run from 1 to 10"},
+        {"stage 0", {"--stage", "0"}, 2, false, "stages run from 1 to 10"},
+        {"a difficulty the game does not have", {"--stage", "1", "--level", "easy"}, 2, false, "normal, hard, veryhard"},
+        {"a mode other than normal", {"--stage", "1", "--mode", "arena"}, 2, false, "normal mode only"},
+        {"negative frames", {"--stage", "1", "--frames", "-5"}, 2, false, "1 frame or more"},
+        {"no frames", {"--frames", "0"}, 2, false, "1 frame or more"},
+        {"no seconds", {"--stage", "1", "--seconds", "0"}, 2, false, "above 0 seconds"},
+        {"negative seconds", {"--seconds", "-2.5"}, 2, false, "above 0 seconds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args{"--headless", "--autoplay", "--seed", "4", "--data-dir", (dir / c.name).string()};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Outcome run = RunGame(args, {"HOME=" + (dir / "home").string()}, dir / "out.txt");
-        EXPECT_EQ(run.exitCode, c.exitCode) << ReadAll(dir / "out.txt.err");
-        const bool summary = run.out.rfind("headless outcome=", 0) == 0;
+        const std::string err = ReadAll(dir / "out.txt.err");
+        EXPECT_EQ(run.exitCode, c.exitCode) << err;
+        const bool summary = Summary(run.out).rfind("headless outcome=", 0) == 0;
         EXPECT_EQ(summary, c.summary) << run.out;
         if (c.summary) {
             EXPECT_NE(run.out.find(" frames=300 "), std::string::npos) << run.out;
-            for (const char* field : {" stage_s=", " kills=", " level=", " gold=", " mean_frame_ms=", " worst_frame_ms="}) {
+            for (const char* field : {" stage_s=", " kills=", " level=", " gold=", " purse=", " mean_frame_ms=", " worst_frame_ms="}) {
                 EXPECT_NE(run.out.find(field), std::string::npos) << field;
             }
+        } else {
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
         }
     }
+}
+
+// With no display the automatic player takes a fresh data folder down the road a new player
+// takes: the privacy board, then stage 1, reporting every 30 simulated seconds.
+TEST(GameApp, AHeadlessAutomaticPlayerTakesTheFirstStartRoadAndReportsOnTheWay) {
+    ScratchFolder dir;
+    const fs::path data = dir / "data";
+    const Outcome run = RunGame({"--headless", "--autoplay", "--seed", "2", "--seconds", "65", "--data-dir", data.string()},
+                                {"HOME=" + (dir / "home").string()}, dir / "out.txt");
+    EXPECT_EQ(run.exitCode, 0) << ReadAll(dir / "out.txt.err");
+    EXPECT_EQ(CountLines(run.out, "progress sim_s="), 2) << run.out;
+    EXPECT_EQ(CountLines(run.out, "progress sim_s=60 stage_s="), 1) << "stage 1 is under way: " << run.out;
+    for (const char* field : {" wave=1/", " kills=", " level=", " hp=", " enemies=", " frame_ms="}) {
+        EXPECT_NE(run.out.find(field), std::string::npos) << field;
+    }
+    EXPECT_EQ(Summary(run.out).rfind("headless outcome=playing ", 0), 0u) << run.out;
+    EXPECT_NE(Summary(run.out).find(" frames=3900 "), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(HeroCoreTest, OverlappingImmunitiesLastUntilTheLastEnds) {
     EXPECT_FLOAT_EQ(heroData->hp, 900);
 }
 
-TEST_F(HeroCoreTest, TheLastChanceAbsorbsOneLethalHitPerHeroForTheWholeRun) {
+TEST_F(HeroCoreTest, TheLastChanceAbsorbsOneLethalHitPerHeroObject) {
     Upgrade(GeneralUpgradeID::immortalOnLowHeal, 1);
     GameObject& hero = MakeHero();
     Damager lethal{.damage = 5000};
@@ -106,11 +106,11 @@ TEST_F(HeroCoreTest, TheLastChanceAbsorbsOneLethalHitPerHeroForTheWholeRun) {
     intake->TakeDamage(&afterRevival);
     EXPECT_LE(heroData->hp, 0) << "a revival does not bring the last chance back";
 
-    // A change back to the same hero makes a new object; the run still knows.
+    // A change of hero makes a new object, which has its own last chance.
     MakeHero();
     Damager onNewCopy{.damage = 5000};
     intake->TakeDamage(&onNewCopy);
-    EXPECT_LE(heroData->hp, 0);
+    EXPECT_FLOAT_EQ(heroData->hp, 1000);
 }
 
 TEST_F(HeroCoreTest, AFallOpensTheReviveBoardAfterFourSecondsOrEndsTheStage) {

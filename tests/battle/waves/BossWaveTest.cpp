@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "battle/camera/CameraManager.h"
 #include "battle/damage/ObjectInit.h"
@@ -91,11 +92,12 @@ protected:
     }
     ~BossWaveTest() override { Templates::Clear(); }
 
-    void Start(int waves) {
+    void Start(int waves, bool withBosses = true) {
+        record = DataSpawnEnemies{};
         record.maxEnemies = 150;
         for (int i = 0; i < waves; ++i) {
             record.sourcesWaves.push_back({.enemySpawns = {EnemySpawn{.source = NamedTemplate("Grunt"), .percentage = 100}}});
-            record.bosses.emplace_back("WaveBoss");
+            if (withBosses) record.bosses.emplace_back("WaveBoss");
         }
         ResourcesData registry;
         registry.dataSpawnEnemies = {&record};
@@ -189,6 +191,31 @@ TEST_F(BossWaveTest, TheBossWaveFencesClearsFightsAndGoesOnWithTheClockStopped) 
     const int cleared = Time::frameCount();
     ASSERT_TRUE(rt.StepUntil([this] { return controller->endGame(); }, 10 * 60));
     EXPECT_NEAR(Time::frameCount() - cleared, 7 * 60, 2);
+}
+
+TEST_F(BossWaveTest, ARecordWithoutBossesEndsAfterItsFirstWaveOnceTheFieldIsEmpty) {
+    for (int waves : {1, 3}) {
+        SCOPED_TRACE(std::to_string(waves) + " waves");
+        // The last case's victory paused play; a new stage starts unpaused.
+        TimeGame::ResetFactors();
+        Start(waves, false);
+        bool warned = false;
+        ASSERT_TRUE(rt.StepUntil([&] {
+            warned = warned || warning->activeSelf();
+            return clear->activeSelf();
+        }, 30 * 60));
+        EXPECT_FALSE(warned);
+        EXPECT_EQ(Live(), 0) << "the banner waits for the last grunt";
+        // The first spawn comes at 7 s, past the first wave's 5 s; its grunts live 3.5 s.
+        EXPECT_GE(Clock(), 10);
+        EXPECT_LE(Clock(), 11) << "no second wave is played";
+        EXPECT_EQ(spawner->wave, 1);
+        EXPECT_TRUE(spawner->bossAction) << "the clear pause counts as no play time";
+        const int cleared = Time::frameCount();
+        ASSERT_TRUE(rt.StepUntil([this] { return controller->endGame(); }, 10 * 60));
+        EXPECT_NEAR(Time::frameCount() - cleared, 3 * 60, 2);
+        EXPECT_TRUE(Open("BoardVictory"));
+    }
 }
 
 TEST_F(BossWaveTest, VeryHardSendsTwoBossesFiveSecondsApartAndWaitsForBoth) {

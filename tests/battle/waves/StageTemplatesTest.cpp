@@ -2,15 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/waves/BarrierSettings.h"
 #include "battle/waves/BossBarrier.h"
 #include "battle/waves/EnemyDirectionSpawner.h"
 #include "battle/waves/Map.h"
 #include "battle/waves/Wall.h"
+#include "battle/pickups/Item.h"
+#include "battle/pickups/ItemBox.h"
+#include "battle/pickups/TalentSpinBox.h"
+#include "battle/pickups/TrapBombEnemy.h"
+#include "content/battle/EffectTemplates.h"
+#include "content/battle/FieldTemplates.h"
+#include "content/battle/PickupTemplates.h"
 #include "content/battle/StageTemplates.h"
 #include "core/support/StateFixture.h"
 #include "engine/assets/Instantiate.h"
@@ -30,6 +39,10 @@ class StageTemplatesTest : public statetest::StateFixture {
 protected:
     StageTemplatesTest() {
         Templates::Clear();
+        // What the maps' crates drop and show when they break.
+        content::RegisterEffectTemplates();
+        content::RegisterPickupTemplates();
+        content::RegisterFieldTemplates();
         content::RegisterStageTemplates();
     }
     ~StageTemplatesTest() override { Templates::Clear(); }
@@ -68,6 +81,55 @@ TEST_F(StageTemplatesTest, EveryStagesMapIsLargerThanTheViewAndTheFenceAndOpenAt
         rt.Step();
     }
     EXPECT_EQ(sizes.size(), 10u) << "each stage has its own size";
+}
+
+TEST_F(StageTemplatesTest, EveryMapHasItsCratesTalentBoxesAndTrapsSpreadOverTheOpenGround) {
+    const int foes = static_cast<int>(LayerMask::GetMask("Enemy", "Boss"));
+    const int cleared = static_cast<int>(LayerMask::GetMask("Enemy", "BulletEnemy"));
+    for (int stage = 1; stage <= 10; ++stage) {
+        SCOPED_TRACE("Map" + std::to_string(stage));
+        GameObject& copy = Instantiate(Templates::Get("Map" + std::to_string(stage)));
+        const Bounds b = copy.GetComponent<Map>()->bounds();
+        std::vector<GameObject*> placed;
+        const auto crates = copy.GetComponentsInChildren<ItemBox>(true);
+        const auto boxes = copy.GetComponentsInChildren<TalentSpinBox>(true);
+        const auto traps = copy.GetComponentsInChildren<TrapBombEnemy>(true);
+        EXPECT_EQ(crates.size(), 6u);
+        EXPECT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(traps.size(), 3u);
+        for (ItemBox* crate : crates) {
+            placed.push_back(&crate->gameObject());
+            ASSERT_FALSE(crate->itemsSource.empty());
+            for (const ItemSpawn& row : crate->itemsSource) {
+                EXPECT_GT(row.percentage, 0);
+                ASSERT_TRUE(row.source);
+                EXPECT_NE(row.source.Root()->GetComponent<Item>(), nullptr) << row.source.name();
+            }
+            EXPECT_TRUE(crate->explosiveSource);
+        }
+        for (TalentSpinBox* box : boxes) placed.push_back(&box->gameObject());
+        for (GameObject* o : placed) {
+            // The hero's weapons hit them; the clearing before a boss leaves them.
+            EXPECT_NE(foes & (1 << o->layer()), 0) << o->name;
+            EXPECT_EQ(cleared & (1 << o->layer()), 0) << o->name;
+        }
+        for (TrapBombEnemy* trap : traps) {
+            placed.push_back(&trap->gameObject());
+            EXPECT_EQ(static_cast<int>(trap->layerTarget), foes) << "enemies set it off and take its blast";
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Vector3 p = placed[i]->transform().position();
+            EXPECT_GT(Vector2(p.x, p.y).magnitude(), 6.0f) << "the start stays open";
+            EXPECT_LT(std::abs(p.x - b.center.x), b.extents.x - 3.0f);
+            EXPECT_LT(std::abs(p.y - b.center.y), b.extents.y - 3.0f);
+            for (std::size_t j = 0; j < i; ++j) {
+                const Vector3 q = placed[j]->transform().position();
+                EXPECT_GT(Vector2(p.x - q.x, p.y - q.y).magnitude(), 4.0f) << placed[i]->name << " and " << placed[j]->name;
+            }
+        }
+        Destroy(copy);
+        rt.Step();
+    }
 }
 
 TEST_F(StageTemplatesTest, TheFenceStandsOnFourWallsAroundItsSize) {
