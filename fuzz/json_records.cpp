@@ -8,6 +8,8 @@
 #include "engine/text/TimeSpan.h"
 #include "fuzz/FuzzTarget.h"
 #include "online/arena/Arena.h"
+#include "online/cloud/BackupStruct.h"
+#include "online/giftcode/GiftCode.h"
 #include "online/profile/Profile.h"
 
 #include <algorithm>
@@ -64,6 +66,8 @@ constexpr Reader kReaders[] = {
     RoundTrip<Arena_RankData>,
     RoundTrip<Arena_RankData_Room_PlayerData>,
     RoundTrip<Profile>,
+    RoundTrip<BackupStruct>,
+    RoundTrip<GiftCode>,
 };
 
 }  // namespace

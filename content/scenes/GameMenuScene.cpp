@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/menu/CloudLayout.h"
 #include "content/menu/CurrencyLabel.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuWidgets.h"
@@ -93,6 +94,7 @@ void BuildGameMenu(Scene&) {
     GameObject& upgrades = BuildUpgradeTab(pages);
     GameObject& vehicles = BuildVehiclesTab(pages);
     BuildRewardButtons(home);
+    BuildCloudButtons(home);
 
     GameObject& header = Place("Header", canvas, {0.5f, 1.0f}, {0, -kHeaderHeight * 0.5f}, {1080, kHeaderHeight});
     Paint(header, colors::panelDark, "square");
@@ -128,6 +130,7 @@ void BuildGameMenu(Scene&) {
 
     BuildPopups(*shell.popups, map.transform().Find("Map")->gameObject());
     online::BuildProfileBoards(boards, *shell.popups, header, ranking);
+    BuildCloudBoards(boards);
 
     GameObject::Create("Pools").AddComponent<PoolingManager>();
     GameObject& controller = GameObject::Create("GameMenu");

@@ -7,6 +7,7 @@
 #include "online/ads/GoogleAdsID.h"
 #include "online/analytics/GameAnalytics.h"
 #include "online/database/FirebaseDatabaseManager.h"
+#include "online/giftcode/DeveloperAccess.h"
 #include "platform/task/Services.h"
 
 void GameServices::Bind(platform::Services& services) {
@@ -14,6 +15,7 @@ void GameServices::Bind(platform::Services& services) {
     DeviceServices::Bind(services);
     GameAnalytics::Bind(services.Events());
     GoogleAdsID::Configure(services.Settings());
+    DeveloperAccess::Configure(services.Settings());
     GoogleAds::Bind(services.Ads());
     RemoteConfigClient::Bind(services.Config());
     FirebaseDatabaseManager::Bind(services.Database());

@@ -105,3 +105,12 @@ void SavePrefs::DeleteKey(std::string_view key) { Store().Delete(EncodingData::E
 void SavePrefs::DeleteKeyString(std::string_view key) { Store().Delete(key); }
 
 void SavePrefs::DeleteAll() { Store().DeleteAll(); }
+
+void SavePrefs::InOneCommit(const std::function<void()>& writes) {
+    platform::Preferences& store = Store();
+    const bool inLoop = store.InFrameLoop();
+    if (!inLoop) store.SetFrameLoop(true);
+    writes();
+    // Leaving the loop hands the gathered writes over and waits for their commit.
+    if (!inLoop) store.SetFrameLoop(false);
+}

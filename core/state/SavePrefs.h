@@ -6,6 +6,7 @@
 // Older versions stored some numbers as the store's own plain int and float entries. Those are
 // still read as the fallback of a number that has no scrambled entry yet; the first Set moves
 // the value into the scrambled form and leaves the plain entry alone.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,4 +39,9 @@ public:
     static void DeleteKeyString(std::string_view key);
     // Every entry of the store, also those this layer did not write.
     static void DeleteAll();
+
+    // Runs the writes as one commit of the store, so a crash leaves the state before them or
+    // after them, never a mixture: inside the frame loop they are the frame's batch already;
+    // outside it (where each write would commit alone) they are gathered and committed together.
+    static void InOneCommit(const std::function<void()>& writes);
 };
