@@ -26,6 +26,7 @@ GameObject& TemplateCopier::Build(const GameObject& src, Scene& scene, Transform
     obj->activeSelf_ = src.activeSelf_;
     obj->wakeAtLoad_ = src.wakeAtLoad_;
     obj->scene_ = &scene;
+    obj->contactHooks_ = src.contactHooks_;
     Lifecycle& lc = Lifecycle::Current();
     for (auto& sc : src.components_) {
         ObjectHandle reserved = map_[next++].second;

@@ -70,6 +70,13 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
+void GameObject::RecountContactHooks() {
+    contactHooks_ = 0;
+    for (const auto& c : components_) {
+        if (c->isBehaviour_) contactHooks_ |= c->type_->contactHooks;
+    }
+}
+
 Component& GameObject::Attach(std::unique_ptr<Component> c, const ComponentType& type) {
     Component& ref = *c;
     ref.gameObject_ = this;
@@ -78,6 +85,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c, const ComponentType&
     if (ref.isBehaviour_) ref.order_ = static_cast<Behaviour&>(ref).ExecutionOrder();
     ObjectRegistry::Bind(ref);
     components_.push_back(std::move(c));
+    if (ref.isBehaviour_) contactHooks_ |= type.contactHooks;
     ref.OnAttached();
     Lifecycle::Current().ComponentAdded(ref);
     return ref;

@@ -105,6 +105,9 @@ public:
 
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component& GetComponentAt(int i) const { return *components_[static_cast<std::size_t>(i)]; }
+    // The contact hooks (ComponentType::contactHooks bits) some behaviour on this object
+    // overrides, disabled and dying ones included; contact delivery skips an object without the bit.
+    std::uint8_t contactHooks() const { return contactHooks_; }
 
 private:
     friend class Lifecycle;
@@ -117,7 +120,10 @@ private:
     static GameObject& CreateIn(Scene& scene, std::string name, const GameObjectDef& def);
     Component& Attach(std::unique_ptr<Component> c, const ComponentType& type);
 
+    void RecountContactHooks();
+
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint8_t contactHooks_ = 0;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     int layer_ = 0;

@@ -407,9 +407,13 @@ void Lifecycle::Teardown() {
                 Detach(*go);
                 FreeTree(go);
             } else if (auto* c = static_cast<Component*>(o)) {
-                auto& list = c->gameObject_->components_;
+                GameObject& owner = *c->gameObject_;
+                auto& list = owner.components_;
                 auto it = std::find_if(list.begin(), list.end(), [c](auto& up) { return up.get() == c; });
-                if (it != list.end()) list.erase(it);
+                if (it != list.end()) {
+                    list.erase(it);
+                    owner.RecountContactHooks();
+                }
             }
         }
         teardownObjects_.clear();

@@ -84,7 +84,8 @@ private:
     // Box2D-side state; never copied into a template copy.
     struct State {
         PhysicsWorld* world = nullptr;
-        std::vector<b2Fixture*> fixtures;
+        std::vector<b2Fixture*> fixtures;  // a solid collider's, in Box2D
+        std::vector<int> pieces;           // every shape, in the world's PieceIndex
         b2Body* ownBody = nullptr;         // the static body of a collider with no Rigidbody2D
         Rigidbody2D* body = nullptr;       // the body it is attached to, if any
         std::uint32_t session = 0;         // bumped each time it enters the world or changes kind

@@ -55,32 +55,55 @@ bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
     return c && PhysicsWorld::Participates(*c) && c->state_->session == side.session;
 }
 
+// The pairs with a trigger, by the rules Box2D applies to the solid ones: two shapes of one body
+// never pair, one of the two bodies must be dynamic, the layers must touch in the live matrix and
+// both colliders must be in play. They touch when their shapes lie within kTouchDistance.
+template <class Add>
+void ContactTracker::FindTriggerTouches(const PhysicsWorld& world, Add& add) {
+    const PieceIndex& index = world.index_;
+    for (const int ti : index.triggers()) {
+        const PieceIndex::Piece& t = index[ti];
+        if (!PhysicsWorld::Participates(*t.collider)) continue;
+        const std::uint32_t layers = world.live_.CollisionMask(t.layer);
+        if (!layers) continue;
+        b2AABB box = index.TightBox(ti);
+        box.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
+        box.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
+        const bool dynamic = t.body->GetType() == b2_dynamicBody;
+        const b2Transform& xt = t.body->GetTransform();
+        index.Query(layers, box, [&](int pi) {
+            const PieceIndex::Piece& p = index[pi];
+            // A pair of triggers is found from both sides; the lower piece keeps it.
+            if (p.trigger() && pi <= ti) return;
+            if (p.collider == t.collider || p.body == t.body) return;
+            if (!dynamic && p.body->GetType() != b2_dynamicBody) return;
+            if (!PhysicsWorld::Participates(*p.collider)) return;
+            if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
+            add(static_cast<std::uint32_t>(t.collider->state_->index), static_cast<std::uint32_t>(p.collider->state_->index),
+                nullptr, true);
+        });
+    }
+}
+
 void ContactTracker::Update(PhysicsWorld& world) {
     touches_.clear();
-    // Every fixture in the list belongs to a collider in the world: one that leaves takes its
-    // fixtures, and their contacts, with it.
-    for (b2Contact* k = world.world_.GetContactList(); k; k = k->GetNext()) {
-        b2Fixture* fa = k->GetFixtureA();
-        b2Fixture* fb = k->GetFixtureB();
-        const bool trigger = fa->IsSensor() || fb->IsSensor();
-        bool touching;
-        if (trigger) {
-            touching = CoreOverlap(*fa->GetShape(), k->GetChildIndexA(), fa->GetBody()->GetTransform(),
-                                   *fb->GetShape(), k->GetChildIndexB(), fb->GetBody()->GetTransform());
-        } else {
-            touching = k->IsTouching() && k->IsEnabled();
-        }
-        if (!touching) continue;
-        const uintptr_t sa = fa->GetUserData().pointer, sb = fb->GetUserData().pointer;
-        if (!sa || !sb || sa == sb) continue;
-        const auto ia = static_cast<std::uint32_t>(sa - 1), ib = static_cast<std::uint32_t>(sb - 1);
+    auto add = [&](std::uint32_t ia, std::uint32_t ib, b2Contact* k, bool trigger) {
         const std::uint64_t ida = world.slots_[ia].id, idb = world.slots_[ib].id;
         if (ida < idb) {
             touches_.push_back({ida, idb, ia, ib, k, trigger, true});
         } else {
             touches_.push_back({idb, ida, ib, ia, k, trigger, false});
         }
+    };
+    // Box2D's contacts are the solid pairs. Every fixture in the list belongs to a collider in the
+    // world: one that leaves takes its fixtures, and their contacts, with it.
+    for (b2Contact* k = world.world_.GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching() || !k->IsEnabled()) continue;
+        const uintptr_t sa = k->GetFixtureA()->GetUserData().pointer, sb = k->GetFixtureB()->GetUserData().pointer;
+        if (!sa || !sb || sa == sb) continue;
+        add(static_cast<std::uint32_t>(sa - 1), static_cast<std::uint32_t>(sb - 1), k, false);
     }
+    FindTriggerTouches(world, add);
     // Several fixtures of one collider pair land next to each other; their order among
     // themselves follows Box2D's contact list, which is the same in every run.
     std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
@@ -206,8 +229,11 @@ void ContactTracker::DeliverTo(Collider2D& self, Collider2D& other, const Event&
         }
     };
     const GameObject& own = self.gameObject();
+    const Rigidbody2D* rb = self.attachedRigidbody();
+    const GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
+    if (!PhysicsWorld::legacyPaths && !((own.contactHooks() | (bodyObject ? bodyObject->contactHooks() : 0)) & hook)) return;
     collect(own);
-    if (const Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &own) collect(rb->gameObject());
+    if (bodyObject) collect(*bodyObject);
     if (receivers_.empty()) return;
 
     Collision2D collision;

@@ -1,8 +1,9 @@
 #pragma once
-// The engine's own set of touching collider pairs. After each step it is rebuilt from Box2D's
-// contact list (Box2D's manifold for solid pairs, the 0.01 test on the core geometry for pairs
-// with a trigger) and compared with the set of the step before; the differences become Enter,
-// Stay and Exit events, delivered in ascending (lower id, higher id) order.
+// The engine's own set of touching collider pairs. After each step it is rebuilt, the solid pairs
+// from Box2D's contact list (with Box2D's manifold) and the pairs with a trigger from the world's
+// PieceIndex (the 0.01 test on the core geometry), and compared with the set of the step before;
+// the differences become Enter, Stay and Exit events, delivered in ascending (lower id, higher id)
+// order.
 //
 // A pair only exits while both colliders are still in the world as they were when it entered.
 // A collider that left (deactivated, disabled, destroyed, its body removed) or changed kind ends
@@ -79,6 +80,8 @@ private:
     static Vector2 ImpactVelocity(const Collider2D& c);
     // Still enabled on an active, live object, and in the world as it was when the pair began.
     static bool InPlay(const Collider2D* c, const Side& side);
+    template <class Add>
+    static void FindTriggerTouches(const PhysicsWorld& world, Add& add);
     void AddEvent(const PhysicsWorld& world, const Pair& pair, EventKind kind, const Touch* first, const Touch* last);
     void DeliverTo(Collider2D& self, Collider2D& other, const Event& e, bool selfIsLo);
 

@@ -158,6 +158,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 void PhysicsWorld::FixedStep(float h) {
     if (!(h > 0.0f)) return;
+    lastStep_ = h;
     Sync();
     bool anyContinuous = false;
     for (Rigidbody2D* rb : bodies_) {
@@ -281,14 +282,17 @@ void PhysicsWorld::ColliderRemoved(Collider2D& c) {
 
 void PhysicsWorld::ColliderKindChanged(Collider2D& c) {
     if (!c.InWorld()) return;
-    // The old pairs end silently and the new kind enters afresh.
+    // The old pairs end silently and the new kind enters afresh. Solid shapes are Box2D fixtures
+    // and trigger shapes are not, so the shapes are built again.
     BumpSession(c);
-    for (b2Fixture* f : c.state_->fixtures) f->SetSensor(c.isTrigger_);
-    if (c.state_->body) MarkMassDirty(*c.state_->body);
+    c.state_->dirty = true;
+    QueueCollider(c);
 }
 
 void PhysicsWorld::ColliderLayerChanged(Collider2D& c) {
-    if (c.InWorld()) Refilter(c);
+    if (!c.InWorld()) return;
+    for (int piece : c.state_->pieces) index_.SetLayer(piece, c.gameObject().layer());
+    Refilter(c);
 }
 
 void PhysicsWorld::Register(Collider2D& c) {
@@ -326,6 +330,8 @@ void PhysicsWorld::BumpSession(Collider2D& c) {
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
     Collider2D::State& st = *c.state_;
+    for (int piece : st.pieces) index_.Remove(piece);
+    st.pieces.clear();
     for (b2Fixture* f : st.fixtures) f->GetBody()->DestroyFixture(f);
     st.fixtures.clear();
     if (st.body) MarkMassDirty(*st.body);
@@ -386,6 +392,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     const b2Vec2 p(p3.x, p3.y);
 
     b2Body* body = nullptr;
+    bool moved = false;
     if (target) {
         body = target->state_->body;
     } else {
@@ -397,6 +404,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
             st.ownBody = world_.CreateBody(&def);
         } else if (st.ownBody->GetPosition() != p || st.ownBody->GetAngle() != angle) {
             st.ownBody->SetTransform(p, angle);
+            moved = true;
         }
         body = st.ownBody;
     }
@@ -404,7 +412,19 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     const Affine2D frame = RelativeFrame(p, angle, WorldFrame(t));
     const Vector2 scale(t.lossyScale());
     if (!rebuild && (!SameFrame(frame, st.builtFrame) || !scale.Exactly(st.builtScale))) rebuild = true;
-    if (rebuild) BuildFixtures(c, *body, frame, scale);
+    if (rebuild) {
+        BuildFixtures(c, *body, frame, scale);
+    } else if (moved) {
+        RefreshPieces(c, b2Vec2(0.0f, 0.0f));
+    }
+}
+
+void PhysicsWorld::RefreshPieces(const Collider2D& c, const b2Vec2& displacement) {
+    for (int piece : c.state_->pieces) index_.Refresh(piece, displacement);
+}
+
+void PhysicsWorld::RefreshPieces(const Rigidbody2D& rb, const b2Vec2& displacement) {
+    for (const Collider2D* c : rb.state_->colliders) RefreshPieces(*c, displacement);
 }
 
 void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& frame, const Vector2& scale) {
@@ -412,10 +432,10 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& fr
     DestroyFixtures(c);
     pieces_.clear();
     c.EmitPieces(frame, scale, pieces_);
+    const int layer = c.gameObject().layer();
     for (const ShapePiece& piece : pieces_) {
         b2FixtureDef def;
         def.density = 0.0f;  // mass is set per body, from Rigidbody2D::mass
-        def.isSensor = c.isTrigger_;
         def.userData.pointer = static_cast<uintptr_t>(st.index) + 1;
         b2CircleShape circle;
         b2PolygonShape polygon;
@@ -442,7 +462,13 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& fr
                 def.shape = &edge;
                 break;
         }
-        st.fixtures.push_back(body.CreateFixture(&def));
+        if (c.isTrigger_) {
+            st.pieces.push_back(index_.AddTrigger(c, body, *def.shape, layer));
+        } else {
+            b2Fixture* f = body.CreateFixture(&def);
+            st.fixtures.push_back(f);
+            st.pieces.push_back(index_.AddSolid(c, *f, layer));
+        }
     }
     st.builtFrame = frame;
     st.builtScale = scale;
@@ -551,6 +577,7 @@ void PhysicsWorld::BodySimulatedChanged(Rigidbody2D& rb) {
     st.body->SetEnabled(rb.def_.simulated);
     // Leaving the simulation is leaving the world: silent, and a fresh Enter on return.
     for (Collider2D* c : st.colliders) BumpSession(*c);
+    RefreshPieces(rb, b2Vec2(0.0f, 0.0f));
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
@@ -612,7 +639,10 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     const float bodyAngle = b->GetAngle();
     if (std::fabs(std::remainder(angle - bodyAngle, kTwoPi)) < 1e-6f) angle = bodyAngle;
     const b2Vec2 pos(p.x, p.y);
-    if (pos != b->GetPosition() || angle != bodyAngle) b->SetTransform(pos, angle);
+    if (pos != b->GetPosition() || angle != bodyAngle) {
+        b->SetTransform(pos, angle);
+        RefreshPieces(rb, b2Vec2(0.0f, 0.0f));
+    }
     st.writtenPosition = Vector2(pos.x, pos.y);
     st.writtenAngle = angle;
 }
@@ -732,6 +762,8 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     st.writtenAngle = angle;
     st.poseStamp = t.PoseStamp();
     for (Collider2D* c : st.colliders) c->state_->poseStamp = c->transform().PoseStamp();
+    const b2Vec2 v = b->GetLinearVelocity();
+    RefreshPieces(rb, lastStep_ * v);
 }
 
 // ---- queries ----
@@ -766,42 +798,26 @@ void PhysicsWorld::OverlapCollider(Collider2D& self, const ContactFilter2D& filt
     out.clear();
     Sync();
     if (!Participates(self)) return;
-    for (b2Fixture* own : self.state_->fixtures) {
-        const b2Transform& xf = own->GetBody()->GetTransform();
-        b2AABB box;
-        own->GetShape()->ComputeAABB(&box, xf, 0);
+    for (int piece : self.state_->pieces) {
+        const PieceIndex::Piece& own = index_[piece];
+        const b2Transform& xf = own.body->GetTransform();
+        b2AABB box = index_.TightBox(piece);
         box.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
         box.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
-        QueryShape(*own->GetShape(), xf, box, &self, own->GetBody(), filter, out);
+        QueryShape(own.shape(), xf, box, &self, own.body, filter, out);
     }
     SortById(out);
 }
 
 void PhysicsWorld::QueryShape(const b2Shape& shape, const b2Transform& xf, const b2AABB& box, const Collider2D* self,
                               const b2Body* ownBody, const ContactFilter2D& filter, std::vector<Collider2D*>& out) {
-    struct Query final : b2QueryCallback {
-        const PhysicsWorld* world;
-        const b2Shape* shape;
-        const b2Transform* xf;
-        const Collider2D* self;
-        const b2Body* ownBody;
-        const ContactFilter2D* filter;
-        std::vector<Collider2D*>* out;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = world->ColliderOf(f);
-            if (!c || c == self || (ownBody && f->GetBody() == ownBody) || !Passes(*c, *filter)) return true;
-            if (CoreOverlap(*shape, 0, *xf, *f->GetShape(), 0, f->GetBody()->GetTransform())) out->push_back(c);
-            return true;
-        }
-    } query;
-    query.world = this;
-    query.shape = &shape;
-    query.xf = &xf;
-    query.self = self;
-    query.ownBody = ownBody;
-    query.filter = &filter;
-    query.out = &out;
-    world_.QueryAABB(&query, box);
+    const std::uint32_t layers = filter.useLayerMask ? filter.layerMask : kAllLayers;
+    index_.Query(layers, box, [&](int piece) {
+        const PieceIndex::Piece& p = index_[piece];
+        Collider2D* c = p.collider;
+        if (c == self || (ownBody && p.body == ownBody) || !Passes(*c, filter)) return;
+        if (CoreOverlap(shape, 0, xf, p.shape(), 0, p.body->GetTransform())) out.push_back(c);
+    });
 }
 
 RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t layerMask) {
@@ -823,104 +839,70 @@ RaycastHit2D PhysicsWorld::Cast(const b2Vec2& a, const b2Vec2& b, std::uint32_t 
     // Box2D's ray cast misses from inside a shape, so the start is tested first. Colliders the
     // start rests against while the cast leaves them are remembered: an edge would otherwise
     // report them at distance 0.
-    struct StartQuery final : b2QueryCallback {
-        const PhysicsWorld* world;
-        b2Vec2 start, dir;
-        bool pointTest = false;
-        const ContactFilter2D* filter;
-        Collider2D* best = nullptr;
-        std::vector<Collider2D*>* leaving;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = world->ColliderOf(f);
-            if (!c || !Passes(*c, *filter)) return true;
-            const PointProbe probe = ProbePoint(*f->GetShape(), f->GetBody()->GetTransform(), start);
-            bool hits;
-            if (pointTest) {
-                hits = probe.inside || probe.distance == 0.0f;
-            } else if (probe.inside) {
-                hits = true;
-            } else if (probe.distance <= kTouchDistance) {
-                hits = b2Dot(dir, probe.outward) < 0.0f;
-                if (!hits) leaving->push_back(c);
-            } else {
-                hits = false;
-            }
-            if (hits && (!best || c->id() < best->id())) best = c;
-            return true;
-        }
-    } start;
+    const std::uint32_t layers = filter.useLayerMask ? filter.layerMask : kAllLayers;
     scratchColliders_.clear();
-    start.world = this;
-    start.start = a;
-    start.dir = dir;
-    start.pointTest = pointTest;
-    start.filter = &filter;
-    start.leaving = &scratchColliders_;
+    Collider2D* startHit = nullptr;
     b2AABB box;
     box.lowerBound = a - b2Vec2(kTouchDistance, kTouchDistance);
     box.upperBound = a + b2Vec2(kTouchDistance, kTouchDistance);
-    world_.QueryAABB(&start, box);
-    if (start.best) {
-        hit.collider = start.best;
+    index_.Query(layers, box, [&](int piece) {
+        const PieceIndex::Piece& p = index_[piece];
+        Collider2D* c = p.collider;
+        if (!Passes(*c, filter)) return;
+        const PointProbe probe = ProbePoint(p.shape(), p.body->GetTransform(), a);
+        bool hits;
+        if (pointTest) {
+            hits = probe.inside || probe.distance == 0.0f;
+        } else if (probe.inside) {
+            hits = true;
+        } else if (probe.distance <= kTouchDistance) {
+            hits = b2Dot(dir, probe.outward) < 0.0f;
+            if (!hits) scratchColliders_.push_back(c);
+        } else {
+            hits = false;
+        }
+        if (hits && (!startHit || c->id() < startHit->id())) startHit = c;
+    });
+    if (startHit) {
+        hit.collider = startHit;
         hit.point = Vector2(a.x, a.y);
         hit.normal = Vector2(-dir.x, -dir.y);
         return hit;
     }
     if (pointTest) return hit;
 
-    // Walks the broad-phase tree itself rather than through b2World::RayCast, so that the filter
-    // turns a fixture away before its shape is ray-cast: in a crowd most fixtures along a short
-    // move are on layers the cast does not ask for. What a fixture reports is Box2D's own.
-    struct Ray final : b2RayCastCallback {
-        const PhysicsWorld* world;
-        const b2BroadPhase* broadPhase;
-        const ContactFilter2D* filter;
-        const std::vector<Collider2D*>* leaving;
-        float length = 0.0f;
-        Collider2D* best = nullptr;
+    // The filter turns a shape away before it is ray-cast: in a crowd most shapes along a short
+    // move are on layers the cast does not ask for, and their trees are not even visited.
+    struct Best {
+        Collider2D* collider = nullptr;
         b2Vec2 point, normal;
         float fraction = 0.0f;
-        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            Collider2D* c = world->ColliderOf(proxy->fixture);
-            if (!c || !Passes(*c, *filter)) return input.maxFraction;
-            b2RayCastOutput output;
-            if (!proxy->fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
-            const float frac = output.fraction;
-            return ReportFixture(proxy->fixture, (1.0f - frac) * input.p1 + frac * input.p2, output.normal, frac);
-        }
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
-            Collider2D* c = world->ColliderOf(f);
-            if (!c || !Passes(*c, *filter)) return -1.0f;
-            if (frac * length <= kTouchDistance &&
-                std::find(leaving->begin(), leaving->end(), c) != leaving->end()) {
-                return -1.0f;
-            }
-            if (!best || frac < fraction || (frac == fraction && c->id() < best->id())) {
-                best = c;
-                point = p;
-                normal = n;
-                fraction = frac;
-            }
-            return frac;
-        }
     } ray;
-    ray.world = this;
-    ray.broadPhase = &world_.GetContactManager().m_broadPhase;
-    ray.filter = &filter;
-    ray.leaving = &scratchColliders_;
-    ray.length = length;
-    if (legacyPaths) {
-        world_.RayCast(&ray, a, b);
-    } else {
-        b2RayCastInput input;
-        input.p1 = a;
-        input.p2 = b;
-        input.maxFraction = 1.0f;
-        ray.broadPhase->RayCast(&ray, input);
-    }
-    if (ray.best) {
-        hit.collider = ray.best;
+    b2RayCastInput input;
+    input.p1 = a;
+    input.p2 = b;
+    input.maxFraction = 1.0f;
+    index_.RayCast(layers, input, [&](const b2RayCastInput& in, int piece) -> float {
+        const PieceIndex::Piece& p = index_[piece];
+        Collider2D* c = p.collider;
+        if (!Passes(*c, filter)) return in.maxFraction;
+        b2RayCastOutput output;
+        if (!p.shape().RayCast(&output, in, p.body->GetTransform(), 0)) return in.maxFraction;
+        const float frac = output.fraction;
+        if (frac * length <= kTouchDistance &&
+            std::find(scratchColliders_.begin(), scratchColliders_.end(), c) != scratchColliders_.end()) {
+            return in.maxFraction;
+        }
+        if (!ray.collider || frac < ray.fraction || (frac == ray.fraction && c->id() < ray.collider->id())) {
+            ray.collider = c;
+            ray.point = (1.0f - frac) * in.p1 + frac * in.p2;
+            ray.normal = output.normal;
+            ray.fraction = frac;
+        }
+        return frac;
+    });
+    if (ray.collider) {
+        hit.collider = ray.collider;
         hit.point = Vector2(ray.point.x, ray.point.y);
         hit.normal = Vector2(ray.normal.x, ray.normal.y);
         hit.fraction = ray.fraction;

@@ -6,6 +6,9 @@
 // One fixed step: pending transform writes and shape edits pushed into Box2D, forces and moves
 // applied, b2World::Step, poses written back to the transforms, touching pairs compared, and the
 // physics hooks delivered. Box2D never calls game code: its contact listener is unused.
+//
+// Box2D holds the solid shapes only. Every shape, solid or trigger, is also in the PieceIndex,
+// which answers the queries and casts and from which the trigger pairs are found.
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
@@ -18,6 +21,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PieceIndex.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapePiece.h"
 #include "engine/runtime/RuntimeModule.h"
@@ -38,9 +42,9 @@ public:
     static constexpr const char* kLayerTableName = "PhysicsLayers";
     static constexpr const char* kLayerTableFile = "physics/layers.json";
 
-    // Runs the step, casts and contact delivery the way they ran before their faster forms
-    // (time-of-impact for every dynamic body, casts through b2World, delivery to every behaviour),
-    // so a benchmark can print both figures in one run. Not for the game.
+    // Runs the step and contact delivery the way they ran before their faster forms (time-of-impact
+    // for every dynamic body, delivery to every behaviour), so a benchmark can print both figures
+    // in one run. Not for the game.
     static inline bool legacyPaths = false;
 
     PhysicsWorld();
@@ -116,6 +120,9 @@ private:
     void DestroyFixtures(Collider2D& c);
     void SyncCollider(Collider2D& c);
     void BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& frame, const Vector2& scale);
+    // Re-fits the collider's boxes in the PieceIndex after its body moved.
+    void RefreshPieces(const Collider2D& c, const b2Vec2& displacement);
+    void RefreshPieces(const Rigidbody2D& rb, const b2Vec2& displacement);
     Rigidbody2D* FindBody(const Collider2D& c) const;
     // In the world, with a simulated body if it has one: visible to queries and pairs.
     static bool Participates(const Collider2D& c) {
@@ -180,6 +187,8 @@ private:
     std::vector<ObjectHandle> pendingColliders_;
     std::vector<ObjectHandle> pendingMass_;
     std::vector<ShapePiece> pieces_;
+    PieceIndex index_;
+    float lastStep_ = 0.0f;
     std::vector<Collider2D*> scratchColliders_;
     bool syncing_ = false;
     bool stepping_ = false;

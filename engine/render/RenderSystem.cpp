@@ -34,13 +34,6 @@ void RemoveKeepingOrder(std::vector<T*>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 
-struct SortItem {
-    Renderer* renderer;
-    int layer;
-    int order;
-    float depth;
-};
-
 // Where an object stands in the hierarchy, as sibling indices from its scene root down; compared
 // only between renderers that tie on every other key. Deeper levels than fit are rare enough to
 // fall back to creation order.
@@ -160,7 +153,10 @@ void RenderSystem::RemoveRenderer(Renderer& r) {
     *last->registryIndex_ = i;
     renderers_.pop_back();
     *r.registryIndex_ = -1;
-    for (Pass& p : passes_) RemoveKeepingOrder(p.drawn, &r);
+    for (Pass& p : passes_) {
+        RemoveKeepingOrder(p.drawn, &r);
+        std::erase_if(p.items, [&r](const DrawItem& item) { return item.renderer == &r; });
+    }
 }
 
 void RenderSystem::AddParticleSystem(ParticleSystem& s) { AddOnce(particles_, &s); }
@@ -182,19 +178,21 @@ void RenderSystem::Animation() {
     }
 }
 
-void RenderSystem::CollectPass(Camera& camera, std::vector<Renderer*>& out) {
-    // Scratch kept across frames: the output phase allocates nothing once warm.
-    static std::vector<SortItem> items;
-    static std::vector<std::pair<HierarchyKey, Renderer*>> run;
-    static RootTable roots;
+void RenderSystem::GatherPass(Camera& camera, std::vector<DrawItem>& items) {
     items.clear();
     for (Renderer* r : renderers_) {
         if (!r->IsLive() || !camera.Sees(r->gameObject().layer())) continue;
         float depth = r->DepthFrom(camera);
         if (!camera.InClipRange(depth)) continue;
-        items.push_back(SortItem{r, r->sortingLayerIndex(), r->sortingOrder, depth});
+        items.push_back(DrawItem{r, r->sortingLayerIndex(), r->sortingOrder, depth});
     }
-    auto primaryLess = [](const SortItem& a, const SortItem& b) {
+}
+
+void RenderSystem::OrderPass(std::vector<DrawItem>& items, std::vector<Renderer*>& out) {
+    // Scratch kept across frames: the output phase allocates nothing once warm.
+    static std::vector<std::pair<HierarchyKey, Renderer*>> run;
+    static RootTable roots;
+    auto primaryLess = [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.depth > b.depth;
@@ -233,9 +231,16 @@ void RenderSystem::RunPasses(DrawTarget* target) {
         Camera& cam = *order[i];
         Pass& pass = passes_[i];
         pass.camera = &cam;
-        CollectPass(cam, pass.drawn);
+        GatherPass(cam, pass.items);
+        if (!target) {
+            // Nothing draws: what is seen is known without putting it in order.
+            for (const DrawItem& item : pass.items) *item.renderer->drawnFrame_ = outputCount_;
+            pass.sorted = false;
+            continue;
+        }
+        OrderPass(pass.items, pass.drawn);
+        pass.sorted = true;
         for (Renderer* r : pass.drawn) *r->drawnFrame_ = outputCount_;
-        if (!target) continue;
         painter_->Retarget(*target);
         Rect viewport = cam.pixelRect();
         target->SetClipRect(viewport);
@@ -279,8 +284,13 @@ bool RenderSystem::SaveFramePng(const std::string& path) { return SaveImagePng(R
 
 const std::vector<Renderer*>& RenderSystem::DrawnBy(const Camera& camera) const {
     static const std::vector<Renderer*> kNone;
-    for (const Pass& p : passes_) {
-        if (p.camera == &camera) return p.drawn;
+    for (Pass& p : passes_) {
+        if (p.camera != &camera) continue;
+        if (!p.sorted) {
+            OrderPass(p.items, p.drawn);
+            p.sorted = true;
+        }
+        return p.drawn;
     }
     return kNone;
 }

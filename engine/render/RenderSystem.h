@@ -75,18 +75,30 @@ public:
 
 private:
     uint64_t particlePlays_ = 0;
+    struct DrawItem {
+        Renderer* renderer;
+        int layer;
+        int order;
+        float depth;
+    };
     struct Pass {
         Camera* camera = nullptr;
-        std::vector<Renderer*> drawn;
+        std::vector<Renderer*> drawn;  // in drawing order once `sorted`
+        std::vector<DrawItem> items;   // what `drawn` is sorted from while it is not
+        bool sorted = true;
     };
-    void CollectPass(Camera& camera, std::vector<Renderer*>& out);
+    // What the camera sees, with the keys it is drawn by.
+    void GatherPass(Camera& camera, std::vector<DrawItem>& items);
+    // Puts the gathered items in drawing order.
+    static void OrderPass(std::vector<DrawItem>& items, std::vector<Renderer*>& out);
     void RunPasses(DrawTarget* target);
 
     std::vector<Camera*> cameras_;  // creation order
     std::vector<Renderer*> renderers_;
     std::vector<ParticleSystem*> particles_;
     std::vector<TrailRenderer*> trails_;
-    std::vector<Pass> passes_;
+    // Without a target nothing is drawn, so a pass is only put in order when DrawnBy asks.
+    mutable std::vector<Pass> passes_;
     ParticleOverlapQuery particleQuery_;
     std::unique_ptr<Painter> painter_;
     int outputCount_ = 0;

@@ -35,16 +35,25 @@ void Walk(GameObject& obj, Canvas& group, std::vector<Graphic*>& out) {
 
 void CollectGraphics(Canvas& group, std::vector<Graphic*>& out) { Walk(group.gameObject(), group, out); }
 
-std::vector<Canvas*> ActiveRootCanvases() {
-    // Filtered in place: the lookup's own list would be one more allocation on every call.
-    std::vector<Canvas*> out;
+void ActiveRootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     FindObjectsOfType(out);
     std::erase_if(out, [](Canvas* c) { return !(c->enabled() && c->isRootCanvas()); });
-    return out;
+}
+
+void ForEachActiveRootCanvas(const std::function<void(Canvas&)>& f) {
+    // The list is kept between frames so the lookup allocates nothing once warm; a call made from
+    // inside `f` takes a list of its own.
+    static std::vector<Canvas*> kept;
+    std::vector<Canvas*> list;
+    list.swap(kept);
+    ActiveRootCanvases(list);
+    for (Canvas* c : list) f(*c);
+    if (list.capacity() > kept.capacity()) list.swap(kept);
 }
 
 void PlaceCanvases() {
-    for (Canvas* c : ActiveRootCanvases()) c->Place();
+    ForEachActiveRootCanvas([](Canvas& c) { c.Place(); });
 }
 
 std::vector<SortGroup> CollectSortGroups() {

@@ -3,6 +3,7 @@
 // pointer always hits what is drawn on top. Canvases that sort on their own (roots and nested
 // ones overriding sorting) form groups ordered by sorting order, ties in hierarchy order; inside a
 // group graphics follow the hierarchy, later siblings on top.
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -25,7 +26,9 @@ std::vector<SortGroup> CollectSortGroups();
 // inactive objects, disabled canvases and nested canvases that sort on their own.
 void CollectGraphics(Canvas& group, std::vector<Graphic*>& out);
 // Every active, enabled root canvas, in hierarchy order.
-std::vector<Canvas*> ActiveRootCanvases();
+void ActiveRootCanvases(std::vector<Canvas*>& out);
+// Calls f on each of ActiveRootCanvases(), in that order.
+void ForEachActiveRootCanvas(const std::function<void(Canvas&)>& f);
 // Brings every root canvas and its rects up to date.
 void PlaceCanvases();
 

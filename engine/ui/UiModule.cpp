@@ -108,10 +108,10 @@ void UiModule::FollowTextFocus() {
 }
 
 void UiModule::Layout() {
-    for (Canvas* c : ui::ActiveRootCanvases()) {
-        c->Place();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
-    }
+    ui::ForEachActiveRootCanvas([](Canvas& c) {
+        c.Place();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c.rectTransform());
+    });
     selectables_.clear();
     FindObjectsOfType(selectables_);
     for (Selectable* s : selectables_) s->RefreshTint();

@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include "engine/assets/Instantiate.h"
 #include "engine/scene/SceneRegistry.h"
 
 #include <algorithm>
@@ -228,6 +229,84 @@ TEST_F(CallbackTest, KinematicPairsNeverTouch) {
     }
     rt.Step(3);
     EXPECT_TRUE(hits().empty());
+}
+
+TEST_F(CallbackTest, TriggersPairByTheBodyRulesOnce) {
+    // Zone is a trigger; Other is a solid or a trigger, each with or without a body of its own.
+    struct Case {
+        const char* name;
+        bool zoneBody;
+        RigidbodyType2D zoneType;
+        bool otherBody;
+        bool otherTrigger;
+        bool pairs;
+    };
+    const Case cases[] = {
+        {"no bodies", false, RigidbodyType2D::Dynamic, false, false, false},
+        {"kinematic trigger, static solid", true, RigidbodyType2D::Kinematic, false, false, false},
+        {"dynamic trigger, static solid", true, RigidbodyType2D::Dynamic, false, false, true},
+        {"static trigger, dynamic solid", false, RigidbodyType2D::Dynamic, true, false, true},
+        {"two dynamic triggers", true, RigidbodyType2D::Dynamic, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hits().clear();
+        GameObject& zone = Make("Zone", {0, 0}, "Enemy");
+        if (c.zoneBody) Body(zone, c.zoneType);
+        zone.AddComponent<CircleCollider2D>({.radius = 0.5f, .isTrigger = true});
+        GameObject& other = Make("Other", {0.4f, 0}, "HeroBullet");
+        if (c.otherBody) Body(other);
+        other.AddComponent<CircleCollider2D>({.radius = 0.5f, .isTrigger = c.otherTrigger});
+        Listen(zone);
+        Listen(other);
+        rt.Step();
+        const Lines expected = c.pairs ? Lines{"Zone:TriggerEnter Other", "Other:TriggerEnter Zone", "Zone:TriggerStay Other",
+                                               "Other:TriggerStay Zone"}
+                                       : Lines{};
+        Lines got;
+        for (const std::string& line : hits()) got.push_back(line.substr(line.find(' ') + 1));
+        EXPECT_EQ(got, expected);
+        Destroy(zone);
+        Destroy(other);
+        rt.Step();
+    }
+}
+
+TEST_F(CallbackTest, ShapesOfOneBodyNeverPairAndALayerChangeEndsAPairWithAnExit) {
+    GameObject& enemy = Make("Enemy", {0, 0}, "Enemy");
+    Body(enemy);
+    enemy.AddComponent<CircleCollider2D>({.radius = 0.5f});
+    GameObject& sensor = Make("Sensor", {0, 0}, "HeroBullet", &enemy.transform());
+    sensor.AddComponent<CircleCollider2D>({.radius = 0.5f, .isTrigger = true});
+    CircleCollider2D& shot = Circle("Shot", {0.3f, 0}, 0.2f, true, "HeroBullet");
+    Listen(enemy);
+    Listen(shot.gameObject());
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"1 Enemy:TriggerEnter Shot", "1 Shot:TriggerEnter Enemy", "1 Enemy:TriggerStay Shot",
+                             "1 Shot:TriggerStay Enemy"}))
+        << "the sensor rides the enemy's own body, and HeroBullet never meets HeroBullet";
+    hits().clear();
+    shot.gameObject().SetLayer(LayerMask::NameToLayer("Item"));
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"2 Enemy:TriggerExit Shot", "2 Shot:TriggerExit Enemy"}));
+    hits().clear();
+    shot.gameObject().SetLayer(LayerMask::NameToLayer("HeroBullet"));
+    rt.Step();
+    EXPECT_EQ(hits().size(), 4u) << "back on its layer it enters afresh";
+}
+
+TEST_F(CallbackTest, TemplateCopiesHearTheirContacts) {
+    GameObject& proto = Make("Proto", {0, 0}, "Item");
+    proto.AddComponent<CircleCollider2D>({.radius = 0.5f, .isTrigger = true});
+    Listen(proto, "Copy");
+    proto.SetActive(false);
+    GameObject& copy = Instantiate(proto);
+    copy.SetActive(true);
+    GameObject& hero = Make("Hero", {0.2f, 0}, "Hero");
+    Body(hero);
+    hero.AddComponent<CircleCollider2D>({.radius = 0.25f});
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"1 Copy:TriggerEnter Hero", "1 Copy:TriggerStay Hero"}));
 }
 
 TEST_F(CallbackTest, CallbacksMayCreateAndQueriesSeeItAtOnce) {

@@ -112,6 +112,26 @@ TEST_F(QueryTest, LinecastFromInsideAndTheTouchRule) {
     }
 }
 
+TEST_F(QueryTest, ACastOverSeveralLayersHitsTheNearestWhateverItsLayer) {
+    // Enemy has a lower layer index than Wall; the nearer of the two is hit either way.
+    struct Case {
+        float enemyX, wallX;
+        const char* expected;
+    };
+    for (const Case& c : {Case{2.0f, 6.0f, "E"}, Case{6.0f, 2.0f, "W"}, Case{4.0f, 4.0f, "E"}}) {
+        SCOPED_TRACE(c.expected);
+        CircleCollider2D& e = Circle("E", {c.enemyX, 0}, 0.5f, false, "Enemy");
+        CircleCollider2D& w = Circle("W", {c.wallX, 0}, 0.5f, false, "Wall");
+        const RaycastHit2D hit = Physics2D::Linecast({0, 0}, {10, 0}, LayerMask::GetMask("Enemy", "Wall"));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject().name, c.expected) << "a tie goes to the older collider";
+        EXPECT_FALSE(Physics2D::Linecast({0, 0}, {10, 0}, LayerMask::GetMask("Hero")));
+        Destroy(e.gameObject());
+        Destroy(w.gameObject());
+        rt.Step();
+    }
+}
+
 TEST_F(QueryTest, RayLeavingTheSurfaceItHitDoesNotHitItAgain) {
     Make("Floor", {0, 0}).AddComponent<EdgeCollider2D>({.points = {{-5, 0}, {5, 0}}});
     Circle("Ball", {-3, 3}, 1.0f);

@@ -1,0 +1,138 @@
+#pragma once
+// Every collider shape in the world, each in the AABB tree of its object's layer.
+//
+// Box2D's broad phase keeps one tree for all fixtures, so a cast for walls, or a gem looking for
+// the hero, walks past the whole crowd and turns it away fixture by fixture. Here a query visits
+// only the trees of the layers it asks for.
+//
+// Trigger shapes live only here. Box2D never sees them, so its contact manager carries the solid
+// contacts alone; the world pairs triggers itself from these trees (PhysicsWorld::FindTriggerPairs).
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/PhysicsLayers.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+
+// A trigger's own copy of one of its shapes, in its body's frame.
+struct PieceShape {
+    b2Shape::Type type = b2Shape::e_circle;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2EdgeShape edge;
+
+    void Set(const b2Shape& shape);
+    const b2Shape& get() const;
+};
+
+class PieceIndex {
+public:
+    struct Piece {
+        Collider2D* collider = nullptr;  // null while the entry is free
+        b2Body* body = nullptr;          // whose transform places the shape
+        b2Fixture* fixture = nullptr;    // a solid piece's Box2D fixture; null for a trigger
+        PieceShape own;                  // a trigger's shape
+        int proxy = -1;
+        int layer = 0;
+        int triggerSlot = -1;            // in triggers(), for a trigger
+
+        bool trigger() const { return fixture == nullptr; }
+        const b2Shape& shape() const { return fixture ? *fixture->GetShape() : own.get(); }
+    };
+
+    PieceIndex();
+    ~PieceIndex();
+    PieceIndex(const PieceIndex&) = delete;
+    PieceIndex& operator=(const PieceIndex&) = delete;
+
+    int AddSolid(Collider2D& collider, b2Fixture& fixture, int layer);
+    int AddTrigger(Collider2D& collider, b2Body& body, const b2Shape& shape, int layer);
+    void Remove(int piece);
+    void SetLayer(int piece, int layer);
+    // Re-fits the piece's box to where its body is now; `displacement` is how far it is heading
+    // in a step, so a moving shape is not re-inserted every step.
+    void Refresh(int piece, const b2Vec2& displacement);
+
+    const Piece& operator[](int piece) const { return pieces_[static_cast<std::size_t>(piece)]; }
+    // The trigger pieces, in no particular order.
+    const std::vector<int>& triggers() const { return triggers_; }
+    // The shape's box where its body is now, without the tree's margin.
+    b2AABB TightBox(int piece) const;
+
+    // Calls f(piece) for each piece on the given layers whose tree box overlaps `box`.
+    template <class F>
+    void Query(std::uint32_t layers, const b2AABB& box, F&& f) const {
+        struct Callback {
+            const PieceIndex* index;
+            const b2DynamicTree* tree;
+            F* f;
+            bool QueryCallback(int32 proxy) {
+                (*f)(PieceOf(*tree, proxy));
+                return true;
+            }
+        };
+        for (std::uint32_t m = layers & occupied_; m; m &= m - 1) {
+            const b2DynamicTree& tree = *trees_[static_cast<std::size_t>(std::countr_zero(m))];
+            Callback cb{this, &tree, &f};
+            tree.Query(&cb, box);
+        }
+    }
+
+    // Ray-casts the trees of the given layers. f(input, piece) returns as b2DynamicTree's ray
+    // callbacks do: 0 ends the cast, a positive fraction clips it, anything else goes on. A clip
+    // carries over to the next layer's tree.
+    template <class F>
+    void RayCast(std::uint32_t layers, b2RayCastInput input, F&& f) const {
+        struct Callback {
+            const b2DynamicTree* tree;
+            F* f;
+            float* clip;
+            bool* stop;
+            float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
+                const float value = (*f)(in, PieceOf(*tree, proxy));
+                if (value == 0.0f) *stop = true;
+                if (value > 0.0f) *clip = value;
+                return value;
+            }
+        };
+        float clip = input.maxFraction;
+        bool stop = false;
+        for (std::uint32_t m = layers & occupied_; m && !stop; m &= m - 1) {
+            const b2DynamicTree& tree = *trees_[static_cast<std::size_t>(std::countr_zero(m))];
+            input.maxFraction = clip;
+            Callback cb{&tree, &f, &clip, &stop};
+            tree.RayCast(&cb, input);
+        }
+    }
+
+private:
+    static int PieceOf(const b2DynamicTree& tree, int32 proxy) {
+        return static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy))) - 1;
+    }
+    int Take();
+    void Insert(int piece);
+    void Withdraw(int piece);
+
+    std::vector<Piece> pieces_;
+    std::vector<int> free_;
+    std::vector<int> triggers_;
+    std::array<std::unique_ptr<b2DynamicTree>, kLayerCount> trees_;
+    std::array<int, kLayerCount> counts_{};
+    std::uint32_t occupied_ = 0;  // bit L set while layer L's tree holds a piece
+};
+
+}  // namespace engine
