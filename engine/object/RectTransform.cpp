@@ -2,11 +2,22 @@
 
 #include "engine/object/GameObject.h"
 
+#include <type_traits>
+
 namespace engine {
 
 namespace {
 
-const RectTransform* ParentRect(const Transform& t) { return dynamic_cast<const RectTransform*>(t.parent()); }
+// RectTransform has no subclasses, so its type record tells one apart at the cost of a pointer
+// compare; placement walks every element of every canvas twice a frame, and a failed
+// dynamic_cast on each plain child was a large part of a frame.
+template <class T>
+auto* AsRect(T* t) {
+    using Rect = std::conditional_t<std::is_const_v<T>, const RectTransform, RectTransform>;
+    return t && &t->type() == &ComponentType::Of<RectTransform>() ? static_cast<Rect*>(t) : nullptr;
+}
+
+const RectTransform* ParentRect(const Transform& t) { return AsRect(t.parent()); }
 
 }  // namespace
 
@@ -52,12 +63,12 @@ void RectTransform::SyncPlacementIn(const Rect& parent) {
     SyncSelf(parent);
     const Rect mine = RectIn(parent);
     for (Transform* c : children()) {
-        if (auto* r = dynamic_cast<RectTransform*>(c)) r->SyncPlacementIn(mine);
+        if (RectTransform* r = AsRect(c)) r->SyncPlacementIn(mine);
     }
 }
 
 void RectTransform::SyncPlacementUpward() {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) p->SyncPlacementUpward();
+    if (RectTransform* p = AsRect(parent())) p->SyncPlacementUpward();
     SyncSelf(ParentRectOrNone());
 }
 
@@ -82,7 +93,7 @@ void RectTransform::RectWritten() {
     ++rectStamp_;
     hasChanged = true;
     // Setter writes apply at once, so a position read right after one is already right.
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) p->SyncPlacementUpward();
+    if (RectTransform* p = AsRect(parent())) p->SyncPlacementUpward();
     SyncPlacement();
 }
 
