@@ -13,17 +13,19 @@ bool ContactHit::Strike(engine::Collider2D& other, Damager& packet, const Blow& 
     engine::GameObject& target = other.gameObject();
     if (auto* damageable = target.GetComponent<IDamageable>()) damageable->TakeDamage(&packet);
     const engine::Vector3 at = target.transform().position();
-    if (blow.hitSource) {
-        if (engine::GameObject* effect = PoolingManager::GetObjectPooled(blow.hitSource, at)) {
-            if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&other)) {
-                effect->transform().SetLocalScale(engine::Vector3::one * (circle->radius() / kEffectRadius));
-            }
-        }
-    }
+    Mark(blow.hitSource, target, &other);
     if (!blow.sound.empty()) AudioManager::PlaySoundStatic(blow.sound);
     if (engine::Rigidbody2D* body = other.attachedRigidbody(); body && blow.force != 0.0f) {
         const engine::Vector2 d(at.x - blow.from.x, at.y - blow.from.y);
         if (d.magnitude() >= 0.00001f) body->AddForce(d.normalized() * blow.force);
     }
     return true;
+}
+
+void ContactHit::Mark(const engine::TemplateRef& hitSource, engine::GameObject& target, const engine::Collider2D* shape) {
+    if (!hitSource) return;
+    engine::GameObject* effect = PoolingManager::GetObjectPooled(hitSource, target.transform().position());
+    if (!effect) return;
+    const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(shape);
+    effect->transform().SetLocalScale(engine::Vector3::one * (circle ? circle->radius() / kEffectRadius : 1.0f));
 }

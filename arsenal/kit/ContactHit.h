@@ -13,7 +13,8 @@
 
 namespace engine {
 class Collider2D;
-}
+class GameObject;
+}  // namespace engine
 
 class ContactHit {
 public:
@@ -27,6 +28,9 @@ public:
     };
     // Whether the collider was on the target layers (and so was hit).
     static bool Strike(engine::Collider2D& other, Damager& packet, const Blow& blow);
+    // The pooled hit effect on `target`, fitted to `shape` when that is a circle, else at its own
+    // size. Nothing without a source.
+    static void Mark(const engine::TemplateRef& hitSource, engine::GameObject& target, const engine::Collider2D* shape);
 
     // The circle radius an effect of scale 1 covers.
     static constexpr float kEffectRadius = 0.15f;

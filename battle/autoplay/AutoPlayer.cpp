@@ -212,6 +212,12 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
         }
         return;
     }
+    // Play frozen with no board up waits for the skill (the first stage's hint). While the hint is
+    // up the stick may not take the thumb, so the skill is pressed before the thumb looks for it.
+    if (engine::Time::timeScale() == 0.0f) {
+        PressSkill(hero->transform().position());
+        return;
+    }
     if (!down_) {
         anchor_ = Anchor();
         queue.Push(Down(anchor_));

@@ -14,6 +14,7 @@
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/PickupTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
+#include "content/battle/SawberTemplates.h"
 #include "content/battle/StageTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
 #include "engine/assets/Templates.h"
@@ -27,6 +28,7 @@ void RegisterBattleContent() {
     RegisterGroveTemplates();
     RegisterKanikaTemplates();
     RegisterFariousTemplates();
+    RegisterSawberTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

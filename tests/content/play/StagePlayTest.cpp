@@ -205,6 +205,19 @@ TEST_F(StagePlay, AHeroThatCannotSurviveEndsInDefeatAndTheDefeatIsStored) {
     EXPECT_EQ(GameDatas::Gold(), goldBefore + report.gold);
 }
 
+TEST_F(StagePlay, TheAutomaticPlayerAnswersTheSkillHintThatFreezesPlay) {
+    // A hero with whom the hint, a minute and a half into play, comes while the stick does not
+    // take the thumb.
+    const HeroID selected = GameDatas::heroSelected();
+    GameDatas::SetHeroSelected(HeroID::hero9);
+    Start(5);
+    // The hint freezes play until the skill is used; the automatic player uses it at once and
+    // play goes on.
+    runtime->Step(150 * 60);
+    EXPECT_EQ(TimeGame::TimeTutorial(), 1.0f);
+    GameDatas::SetHeroSelected(selected);
+}
+
 TEST_F(StagePlay, OneSeedPlaysTheSameRunTwice) {
     auto hashes = [this](uint64_t seed) {
         engine::Runtime& rt = Start(seed);
