@@ -10,6 +10,7 @@
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/FieldTemplates.h"
 #include "content/battle/GroveTemplates.h"
+#include "content/battle/HadadTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/PickupTemplates.h"
@@ -27,6 +28,7 @@ void RegisterBattleContent() {
     RegisterGroveTemplates();
     RegisterKanikaTemplates();
     RegisterFariousTemplates();
+    RegisterHadadTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

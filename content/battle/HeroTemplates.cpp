@@ -30,6 +30,7 @@
 #include "content/battle/GroveTemplates.h"
 #include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/HadadTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
 #include "engine/animation/AnimationAssets.h"
@@ -132,6 +133,7 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     if (hero == "grove") AddGroveArsenal(o);
     if (hero == "kanika") AddKanikaArsenal(o, tank);
     if (hero == "farious") AddFariousArsenal(o);
+    if (hero == "hadad") AddHadadArsenal(o);
     AddTalentArsenal(o);
     return o;
 }
@@ -147,6 +149,7 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     if (hero == "grove") AddGroveStrike(o);
     if (hero == "kanika") AddKanikaLasers(tank);
     if (hero == "farious") AddFariousBow(o);
+    if (hero == "hadad") AddHadadStaff(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;
