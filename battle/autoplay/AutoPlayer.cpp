@@ -218,15 +218,17 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
         down_ = true;
         return;
     }
+    const engine::Vector3 at = hero->transform().position();
     const Joystick* stick = Joystick::Instance.Get();
     if (stick && stick->pointerID == -1) {
         // Something lay over the stick when the finger landed (the opening doors of the loading
-        // screen, say): lift and try again, as a player would.
+        // screen, say): lift and try again, as a player would. The first stage's skill hint is
+        // such a cover, and it only lifts once the skill is pressed.
         queue.Push(Up(anchor_));
         down_ = false;
+        PressSkill(at);
         return;
     }
-    const engine::Vector3 at = hero->transform().position();
     LookForLoot(frame);
     queue.Push(Move(anchor_ + Steer(at, frame) * (static_cast<float>(engine::Screen::width()) * 0.15f)));
     PressSkill(at);
