@@ -10,6 +10,7 @@
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/FieldTemplates.h"
 #include "content/battle/GroveTemplates.h"
+#include "content/battle/HadadTemplates.h"
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/PickupTemplates.h"
@@ -29,6 +30,7 @@ void RegisterBattleContent() {
     RegisterKanikaTemplates();
     RegisterFariousTemplates();
     RegisterSawberTemplates();
+    RegisterHadadTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

@@ -30,6 +30,7 @@
 #include "content/battle/GroveTemplates.h"
 #include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/HadadTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/SawberTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
@@ -134,6 +135,7 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     if (hero == "kanika") AddKanikaArsenal(o, tank);
     if (hero == "farious") AddFariousArsenal(o);
     if (hero == "sawber") AddSawberArsenal(o, tank);
+    if (hero == "hadad") AddHadadArsenal(o);
     AddTalentArsenal(o);
     return o;
 }
@@ -150,6 +152,7 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     if (hero == "kanika") AddKanikaLasers(tank);
     if (hero == "farious") AddFariousBow(o);
     if (hero == "sawber") AddSawberSaws(tank);
+    if (hero == "hadad") AddHadadStaff(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;
