@@ -212,6 +212,13 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
         }
         return;
     }
+    const engine::Vector3 at = hero->transform().position();
+    // Play frozen with no board up waits for the skill, and the hint's cover keeps the thumb off
+    // the stick: answer it first, or the thumb would land and lift for ever.
+    if (engine::Time::timeScale() == 0.0f) {
+        PressSkill(at);
+        return;
+    }
     if (!down_) {
         anchor_ = Anchor();
         queue.Push(Down(anchor_));
@@ -226,7 +233,6 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
         down_ = false;
         return;
     }
-    const engine::Vector3 at = hero->transform().position();
     LookForLoot(frame);
     queue.Push(Move(anchor_ + Steer(at, frame) * (static_cast<float>(engine::Screen::width()) * 0.15f)));
     PressSkill(at);

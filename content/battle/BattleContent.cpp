@@ -16,6 +16,7 @@
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
+#include "content/battle/WoodieTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -27,6 +28,7 @@ void RegisterBattleContent() {
     RegisterGroveTemplates();
     RegisterKanikaTemplates();
     RegisterFariousTemplates();
+    RegisterWoodieTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

@@ -32,6 +32,7 @@
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
+#include "content/battle/WoodieTemplates.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonAnimator.h"
@@ -132,6 +133,7 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     if (hero == "grove") AddGroveArsenal(o);
     if (hero == "kanika") AddKanikaArsenal(o, tank);
     if (hero == "farious") AddFariousArsenal(o);
+    if (hero == "woodie") AddWoodieArsenal(o, tank);
     AddTalentArsenal(o);
     return o;
 }
@@ -147,6 +149,7 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     if (hero == "grove") AddGroveStrike(o);
     if (hero == "kanika") AddKanikaLasers(tank);
     if (hero == "farious") AddFariousBow(o);
+    if (hero == "woodie") AddWoodieGun(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;
