@@ -50,13 +50,14 @@ protected:
     static void EndShots() {
         for (BulletTriggerWoodie* s : Shots()) s->gameObject().SetActive(false);
     }
-    // The shots of the skill volley fired in this frame: a step or two from where they began,
-    // while those of a volley four frames back are four steps or more away.
+    // The shots of the skill volley fired in this frame: at most three steps from where they
+    // began (a shot taken again from its pool may run a step ahead in its first frame), while
+    // those of a volley four frames back are five steps or more away.
     static std::vector<BulletTriggerWoodie*> FreshVolley() {
         std::vector<BulletTriggerWoodie*> out;
         for (BulletTriggerWoodie* s : Shots("WoodieShotSkill")) {
             const float step = s->pointerMovement->speed / 60.0f;
-            if ((s->transform().position() - s->root).magnitude() < 2.5f * step) out.push_back(s);
+            if ((s->transform().position() - s->root).magnitude() < 3.5f * step) out.push_back(s);
         }
         return out;
     }
