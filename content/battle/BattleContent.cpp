@@ -18,6 +18,7 @@
 #include "content/battle/SawberTemplates.h"
 #include "content/battle/StageTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
+#include "content/battle/WoodieTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -31,6 +32,7 @@ void RegisterBattleContent() {
     RegisterFariousTemplates();
     RegisterSawberTemplates();
     RegisterHadadTemplates();
+    RegisterWoodieTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

@@ -34,6 +34,7 @@
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/SawberTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
+#include "content/battle/WoodieTemplates.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonAnimator.h"
@@ -136,6 +137,7 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     if (hero == "farious") AddFariousArsenal(o);
     if (hero == "sawber") AddSawberArsenal(o, tank);
     if (hero == "hadad") AddHadadArsenal(o);
+    if (hero == "woodie") AddWoodieArsenal(o, tank);
     AddTalentArsenal(o);
     return o;
 }
@@ -153,6 +155,7 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     if (hero == "farious") AddFariousBow(o);
     if (hero == "sawber") AddSawberSaws(tank);
     if (hero == "hadad") AddHadadStaff(o);
+    if (hero == "woodie") AddWoodieGun(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;

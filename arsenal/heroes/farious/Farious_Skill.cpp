@@ -1,17 +1,13 @@
 #include "arsenal/heroes/farious/Farious_Skill.h"
 
+#include "arsenal/kit/SkillCast.h"
 #include "battle/hero/Hero_Data.h"
 #include "core/audio/AudioManager.h"
 #include "core/pools/ObjectPooled.h"
 #include "core/pools/PoolingManager.h"
-#include "core/tables/HeroDatabase.h"
 #include "engine/log/Log.h"
-#include "engine/time/Time.h"
 
-float Farious_Skill::timeAction() const {
-    const Hero_Data* owner = data.Get();
-    return owner && owner->currentData ? owner->currentData->timeSkillCast : 0.0f;
-}
+float Farious_Skill::timeAction() const { return SkillCast::TimeSkillCast(data.Get()); }
 
 void Farious_Skill::Start() {
     engine::GameObject& owner = data ? data->gameObject() : gameObject();
@@ -61,12 +57,7 @@ engine::Routine Farious_Skill::IEAction(Farious_Skill* self) {
         skeleton->state().ClearTracks();
         skeleton->skeleton().SetToSetupPose();
     }
-    // Counted on a copy: the hero's cast time must stay whole for the next cast.
-    float remaining = self->timeAction();
-    while (remaining > 0.0f) {
-        remaining -= engine::Time::deltaTime();
-        co_await engine::NextFrame();
-    }
+    co_await SkillCast::IECountDown(self->timeAction());
     self->SetIsSkilling(false);
     if (self->portalOpen) self->portalOpen->SetActive(false);
 }
