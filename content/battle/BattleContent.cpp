@@ -13,6 +13,7 @@
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/PickupTemplates.h"
+#include "content/battle/RaphenTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
@@ -27,6 +28,7 @@ void RegisterBattleContent() {
     RegisterGroveTemplates();
     RegisterKanikaTemplates();
     RegisterFariousTemplates();
+    RegisterRaphenTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

@@ -31,6 +31,7 @@
 #include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
 #include "content/battle/KanikaTemplates.h"
+#include "content/battle/RaphenTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/SkeletonData.h"
@@ -52,7 +53,8 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kHeroes[] = {"Andor", "Farious", "Fiden", "Grove", "Hadad",
-                                   "Kanika", "Raphen", "Sawber", "VoBeo", "Woodie"};
+                                   "Kanika", "Raphen", "Sawber", "VoBeo", "Woodie",
+                                   "CowBoy"};
 // The heroes' figures and their animations.
 constexpr const char* kLooks = "battle/heroes.json";
 
@@ -132,6 +134,8 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     if (hero == "grove") AddGroveArsenal(o);
     if (hero == "kanika") AddKanikaArsenal(o, tank);
     if (hero == "farious") AddFariousArsenal(o);
+    if (hero == "raphen") AddRaphenArsenal(o);
+    if (hero == "cowboy") AddCowBoyArsenal(o);
     AddTalentArsenal(o);
     return o;
 }
@@ -147,6 +151,8 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     if (hero == "grove") AddGroveStrike(o);
     if (hero == "kanika") AddKanikaLasers(tank);
     if (hero == "farious") AddFariousBow(o);
+    if (hero == "raphen") AddRaphenBow(o);
+    if (hero == "cowboy") AddCowBoyGun(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;
