@@ -212,10 +212,6 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
         }
         return;
     }
-    // Play frozen with no board up is the game waiting for the skill. Answer it before the stick:
-    // the hint's overlay keeps the stick from taking a finger that lands now, and lifting and
-    // landing again would never reach the button.
-    if (engine::Time::timeScale() == 0.0f) PressSkill(hero->transform().position());
     if (!down_) {
         anchor_ = Anchor();
         queue.Push(Down(anchor_));
@@ -233,8 +229,7 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
     const engine::Vector3 at = hero->transform().position();
     LookForLoot(frame);
     queue.Push(Move(anchor_ + Steer(at, frame) * (static_cast<float>(engine::Screen::width()) * 0.15f)));
-    // Frozen play was answered above.
-    if (engine::Time::timeScale() != 0.0f) PressSkill(at);
+    PressSkill(at);
 }
 
 AutoPlayer::StageReport AutoPlayer::ReadStage() {
