@@ -122,7 +122,7 @@ bool SetUpStage(const Options& o) {
         // By its id ("hero4") or its name ("Andor"); it becomes the player's selected hero.
         HeroID chosen = HeroID::none;
         std::string names;
-        for (int i = 1; i <= static_cast<int>(HeroID::hero10); ++i) {
+        for (int i = 1; i <= static_cast<int>(HeroID::hero11); ++i) {
             const auto id = static_cast<HeroID>(i);
             const HeroDatabase* table = ResourcesData::GetHeroDatabase(id);
             if (o.hero == ToName(id) || (table && o.hero == table->heroName)) chosen = id;

@@ -14,6 +14,7 @@
 #include "content/battle/HeroTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/PickupTemplates.h"
+#include "content/battle/RaphenTemplates.h"
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/SawberTemplates.h"
 #include "content/battle/StageTemplates.h"
@@ -33,6 +34,7 @@ void RegisterBattleContent() {
     RegisterSawberTemplates();
     RegisterHadadTemplates();
     RegisterWoodieTemplates();
+    RegisterRaphenTemplates();
     RegisterEffectTemplates();
     RegisterPickupTemplates();
     RegisterFieldTemplates();

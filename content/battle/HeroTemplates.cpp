@@ -33,6 +33,7 @@
 #include "content/battle/HadadTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/SawberTemplates.h"
+#include "content/battle/RaphenTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
 #include "content/battle/WoodieTemplates.h"
 #include "engine/animation/AnimationAssets.h"
@@ -55,7 +56,8 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kHeroes[] = {"Andor", "Farious", "Fiden", "Grove", "Hadad",
-                                   "Kanika", "Raphen", "Sawber", "VoBeo", "Woodie"};
+                                   "Kanika", "Raphen", "Sawber", "VoBeo", "Woodie",
+                                   "CowBoy"};
 // The heroes' figures and their animations.
 constexpr const char* kLooks = "battle/heroes.json";
 
@@ -138,6 +140,8 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     if (hero == "sawber") AddSawberArsenal(o, tank);
     if (hero == "hadad") AddHadadArsenal(o);
     if (hero == "woodie") AddWoodieArsenal(o, tank);
+    if (hero == "raphen") AddRaphenArsenal(o);
+    if (hero == "cowboy") AddCowBoyArsenal(o);
     AddTalentArsenal(o);
     return o;
 }
@@ -156,6 +160,8 @@ GameObject& MakeCompanion(const std::string& name, const std::string& hero) {
     if (hero == "sawber") AddSawberSaws(tank);
     if (hero == "hadad") AddHadadStaff(o);
     if (hero == "woodie") AddWoodieGun(o);
+    if (hero == "raphen") AddRaphenBow(o);
+    if (hero == "cowboy") AddCowBoyGun(o);
     o.AddComponent<ObjectInit>();
     o.AddComponent<HeroAuto_Destroyed>({.rebornerSource = engine::Templates::Get("HeroAutoReborner")});
     return o;

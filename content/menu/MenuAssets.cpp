@@ -28,7 +28,7 @@ constexpr std::pair<const char*, const char*> kFigures[] = {
     {"Andor", "figure_andor"},   {"VoBeo", "figure_vobeo"},   {"Raphen", "figure_raphen"},
     {"Fiden", "figure_fiden"},   {"Grove", "figure_grove"},   {"Farious", "figure_farious"},
     {"Hadad", "figure_hadad"},   {"Kanika", "figure_kanika"}, {"Sawber", "figure_sawber"},
-    {"Woodie", "figure_woodie"},
+    {"Woodie", "figure_woodie"}, {"CowBoy", "figure_cowboy"},
 };
 
 GameObject& Root(const std::string& name, Vector2 size) {

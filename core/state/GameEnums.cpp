@@ -13,7 +13,7 @@ std::string NameOf(std::int32_t value, std::int32_t first, std::span<const std::
 }
 
 constexpr std::string_view kHeroNames[] = {"none",  "hero1", "hero2", "hero3", "hero4", "hero5",
-                                           "hero6", "hero7", "hero8", "hero9", "hero10"};
+                                           "hero6", "hero7", "hero8", "hero9", "hero10", "hero11"};
 constexpr std::string_view kDroneNames[] = {"comingSoon", "none", "craze", "fronzy", "coron", "tornado", "bat"};
 constexpr std::string_view kVehicleNames[] = {"none",  "machineGun", "freezeGun", "lightning", "burn",   "shield",
                                               "heal",  "magnet",     "dog",       "headDog",   "cat"};
@@ -73,7 +73,7 @@ template <typename E, std::size_t N>
 constexpr bool Covers(E first, E last, const std::string_view (&)[N]) {
     return static_cast<std::int64_t>(N) == std::int64_t{Raw(last)} - Raw(first) + 1;
 }
-static_assert(Covers(HeroID::none, HeroID::hero10, kHeroNames));
+static_assert(Covers(HeroID::none, HeroID::hero11, kHeroNames));
 static_assert(Covers(DroneID::comingSoon, DroneID::bat, kDroneNames));
 static_assert(Covers(VehicleID::none, VehicleID::cat, kVehicleNames));
 static_assert(Covers(EquipmentID::none, EquipmentID::wheel, kEquipmentNames));

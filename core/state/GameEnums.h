@@ -6,7 +6,7 @@
 #include <string>
 
 enum class HeroID : std::int32_t {
-    none = 0, hero1, hero2, hero3, hero4, hero5, hero6, hero7, hero8, hero9, hero10
+    none = 0, hero1, hero2, hero3, hero4, hero5, hero6, hero7, hero8, hero9, hero10, hero11
 };
 
 enum class DroneID : std::int32_t { comingSoon = -1, none = 0, craze, fronzy, coron, tornado, bat };

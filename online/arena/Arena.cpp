@@ -68,7 +68,7 @@ std::optional<Arena_RankData_Room_PlayerData> ArenaRecords::Entry(const Value& v
     if (!OnlinePath::IsPlayerId(key)) return std::nullopt;
     auto entry = ReadObject<Arena_RankData_Room_PlayerData>(value);
     if (!entry || entry->id != key) return std::nullopt;
-    entry->heroSelected = KnownOr(entry->heroSelected, HeroID::none, HeroID::hero10, HeroID::none);
+    entry->heroSelected = KnownOr(entry->heroSelected, HeroID::none, HeroID::hero11, HeroID::none);
     entry->droneSelected = KnownOr(entry->droneSelected, DroneID::none, DroneID::bat, DroneID::none);
     entry->countryCode = KnownOr(entry->countryCode, CountryCode::none, CountryCode::AX, CountryCode::none);
     entry->countKilled = std::max(entry->countKilled, 0);

@@ -2,15 +2,10 @@
 
 #include "arsenal/heroes/farious/Farious_FindTarget.h"
 #include "arsenal/heroes/farious/Farious_Skill.h"
-#include "arsenal/kit/Facing.h"
-#include "arsenal/kit/TargetPick.h"
+#include "arsenal/kit/Bow.h"
 #include "battle/hero/Hero_Data.h"
-#include "battle/projectiles/Bullet.h"
 #include "core/events/EventDispatcher.h"
-#include "core/helpers/GameExtension.h"
-#include "core/pools/PoolingManager.h"
 #include "core/tables/talents/FariousAttackDatabase.h"
-#include "engine/time/Random.h"
 
 void FariousAttack::Awake() {
     Weapon_Attack::Awake();
@@ -50,25 +45,9 @@ Damager FariousAttack::damager() {
 
 void FariousAttack::Update() {
     Farious_FindTarget* finder = findTarget.Get();
-    if (!action && finder) {
-        finder->Range = range();
-        const engine::Vector3 hero = TargetPick::HeroPosition(transform());
-        if (TargetPick::KeepOrNearest(target, *finder, GameExtension::ToPosition2D(hero))) {
-            pointAttack = target->transform().position();
-        }
-    }
-    engine::GameObject* arm = body.Get();
-    if (!arm) return;
-    if (target) {
-        const engine::Quaternion wanted = Facing::EaseUpToward(arm->transform(), pointAttack, kTurn);
-        lookTarget = Facing::Within(arm->transform().rotation(), wanted);
-        const engine::Vector3 at = transform().position();
-        if (bodyHero) Facing::Mirror(bodyHero->transform(), pointAttack.x >= at.x);
-        const float dy = pointAttack.y - at.y;
-        isUp = dy > 0.0f ? 1 : (dy < 0.0f ? -1 : 0);
-    } else {
-        Facing::EaseLocalTo(arm->transform(), engine::Quaternion::identity, kTurn);
-    }
+    if (!finder) return;
+    if (!action) finder->Range = range();
+    Bow::Track({target, pointAttack, lookTarget, isUp}, transform(), *finder, body.Get(), bodyHero.Get(), action, kTurn);
 }
 
 void FariousAttack::Attack() {
@@ -89,22 +68,8 @@ void FariousAttack::Shoot() {
     engine::GameObject* arm = body.Get();
     Farious_FindTarget* finder = findTarget.Get();
     if (!target || !arm || !finder) return;
-    const engine::Vector3 p = arm->transform().position();
-    const engine::Vector3 u = arm->transform().up();
-    for (int i = 0; i < countBullet; ++i) {
-        const engine::Vector3 s =
-            i == 0 ? engine::Vector3::zero : arm->transform().right() * engine::Random::Range(-kSpread, kSpread);
-        const engine::Vector3 q = p + (u + s) * 2.0f;
-        const engine::Vector3 d = q - p;
-        const float length = std::sqrt(d.x * d.x + d.y * d.y);
-        const engine::Vector3 from = length > 0.4f ? p + d * (0.4f / length) : q;
-        engine::GameObject* o = PoolingManager::GetObjectPooled(arrowSource, from);
-        auto* arrow = o ? o->GetComponent<Bullet>() : nullptr;
-        if (!arrow) continue;
-        arrow->layerTarget = finder->layerTarget;
-        arrow->damager = damager();
-        arrow->Fire(q);
-    }
+    Bow::Loose(arm->transform(), {.source = arrowSource, .layerTarget = finder->layerTarget, .count = countBullet},
+               [this] { return damager(); });
     StopCoroutine(hold_);
     hold_ = StartCoroutine(IEHold(this));
 }

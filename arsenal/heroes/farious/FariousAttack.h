@@ -45,7 +45,6 @@ public:
     static constexpr float kSkillRange = 15.0f;
     static constexpr float kPacket = 3.0f;
     static constexpr float kHold = 0.4f;
-    static constexpr float kSpread = 0.2f;
     static constexpr float kTurn = 10.0f;
 
     engine::Ref<engine::GameObject> body;

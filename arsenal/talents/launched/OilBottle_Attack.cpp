@@ -1,8 +1,8 @@
 #include "arsenal/talents/launched/OilBottle_Attack.h"
 
+#include "arsenal/kit/CurvedPath.h"
 #include "arsenal/kit/VolleyAngles.h"
 #include "battle/projectiles/Burn.h"
-#include "core/helpers/Bezier.h"
 #include "core/pools/PoolingManager.h"
 
 void OilBottle::Awake() {
@@ -11,12 +11,7 @@ void OilBottle::Awake() {
 }
 
 void OilBottle::Fire(const engine::Vector3& p) {
-    const engine::Vector3 o = transform().position();
-    const engine::Vector2 d(p.x - o.x, p.y - o.y);
-    const float length = d.magnitude();
-    const engine::Vector3 n =
-        length > 0.00001f ? engine::Vector3(-d.y / length, d.x / length, 0.0f) * kBend : engine::Vector3::zero;
-    std::vector<engine::Vector3> path = Bezier::GetBezier({o, (o + p) * 0.5f + n, p}, 0.01f);
+    std::vector<engine::Vector3> path = CurvedPath::Arc(transform().position(), p, kBend);
     path.push_back(p);
     if (!pathMovement) {
         Burst();

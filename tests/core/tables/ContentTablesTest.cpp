@@ -64,10 +64,10 @@ TEST_F(ContentTablesTest, EveryTableFileReadsWithoutAMessage) {
 
 TEST_F(ContentTablesTest, TheRegistryHoldsOneTableOfEveryIdentifier) {
     const auto& heroes = ResourcesData::GetHeroDatabases();
-    ASSERT_EQ(heroes.size(), 10u);
+    ASSERT_EQ(heroes.size(), 11u);
     std::set<HeroID> heroIds;
     for (const HeroDatabase* hero : heroes) heroIds.insert(hero->heroID);
-    EXPECT_EQ(heroIds.size(), 10u);
+    EXPECT_EQ(heroIds.size(), 11u);
     EXPECT_EQ(heroIds.count(HeroID::none), 0u);
     EXPECT_TRUE(ResourcesData::GetHeroDatabase(HeroID::hero1)->unlockAwake);
     // The summons' table: never owned, so no hero list shows it.
