@@ -42,12 +42,17 @@ protected:
         }
         AudioManager::CreateInstance();
     }
-    // The drone's table (read afresh for each test), whose record a test may change before the
-    // drone is made.
+    // The tables outlive the test: a record changed here is put back.
+    ~DroneFixture() override {
+        if (database && saved) database->data = std::move(saved);
+    }
+
+    // The drone's table, whose record a test may change before the drone is made.
     template <typename T = DroneData>
     T& Stats(DroneID id) {
         database = ResourcesData::GetDroneDatabase(id);
         EXPECT_NE(database, nullptr);
+        if (!saved) saved = CloneData<DroneData>(*database->data);
         return static_cast<T&>(*database->data);
     }
 
@@ -102,6 +107,7 @@ protected:
     }
 
     DroneDatabase* database = nullptr;
+    std::unique_ptr<DroneData> saved;
     GamePlay_LoadCharacter* loader = nullptr;
     GameObject* hero = nullptr;
     GameObject* drone = nullptr;
