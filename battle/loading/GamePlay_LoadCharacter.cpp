@@ -1,5 +1,8 @@
 #include "battle/loading/GamePlay_LoadCharacter.h"
 
+#include "arsenal/drones/Drone_Data.h"
+#include "arsenal/drones/Drone_FollowHero.h"
+#include "arsenal/drones/Drone_Skill.h"
 #include "battle/damage/Base_Data.h"
 #include "battle/damage/ObjectInit.h"
 #include "battle/hero/Hero_Data.h"
@@ -93,11 +96,17 @@ void GamePlay_LoadCharacter::LoadDrone() {
     }
     engine::GameObject& copy = engine::Instantiate(source, heroObj->transform().position(), engine::Quaternion::identity);
     drone = &copy;
+    FollowHero();
+    if (auto* data = copy.GetComponent<Drone_Data>()) data->database = table;
     if (auto* hub = copy.GetComponent<ObjectInit>()) hub->InitObject();
 
     SkillLoader* button = droneSkillLoader.Get();
     if (!button) return;
     engine::Ref<Base_Data> droneLife = copy.GetComponent<Base_Data>();
+    engine::Ref<Drone_Skill> skill = copy.GetComponent<Drone_Skill>();
+    button->onAction = [skill] {
+        if (Drone_Skill* s = skill.Get()) s->Action();
+    };
     button->condition = [droneLife] {
         engine::GameObject* h = Hero();
         const Base_Data* heroLife = h ? h->GetComponent<Base_Data>() : nullptr;
@@ -105,6 +114,12 @@ void GamePlay_LoadCharacter::LoadDrone() {
     };
     const std::unique_ptr<DroneData> stats = table->GetData();
     button->Setup(table->iconSkill, stats->maxSkill, stats->timeLoadSkill);
+}
+
+void GamePlay_LoadCharacter::FollowHero() {
+    engine::GameObject* droneObj = drone.Get();
+    auto* follow = droneObj ? droneObj->GetComponent<Drone_FollowHero>() : nullptr;
+    if (engine::GameObject* heroObj = hero.Get(); follow && heroObj) follow->SetFollow(*heroObj);
 }
 
 void GamePlay_LoadCharacter::ChangeHero(HeroID heroID) { StartCoroutine(IEChangeHero(this, heroID)); }
@@ -115,6 +130,7 @@ engine::Routine GamePlay_LoadCharacter::IEChangeHero(GamePlay_LoadCharacter* sel
     const engine::GameObject* current = self->hero.Get();
     const Hero_Data* data = current ? current->GetComponent<Hero_Data>() : nullptr;
     if (!data || !data->database || data->database->heroID != heroID) self->LoadHero(heroID);
+    self->FollowHero();
     // The vehicle train sets itself up again here once the scene has a vehicle spawner.
     co_await engine::WaitForEndOfFrame();
     GamePlay_Data::ReloadTalents();

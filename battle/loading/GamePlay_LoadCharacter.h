@@ -36,6 +36,8 @@ public:
     void LoadHero(HeroID heroID);
     void LoadDrone();
     void ChangeHero(HeroID heroID);
+    // The drone in play, if any, follows the hero in play.
+    void FollowHero();
 
     void Awake() override;
     void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include "content/battle/BossStrikeTemplates.h"
 #include "content/battle/BossTemplates.h"
 #include "content/battle/BossVolleyTemplates.h"
+#include "content/battle/DroneTemplates.h"
 #include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemySkillTemplates.h"
 #include "content/battle/EnemyTemplates.h"
@@ -39,6 +40,7 @@ void RegisterBattleContent() {
     RegisterPickupTemplates();
     RegisterFieldTemplates();
     RegisterProjectileTemplates();
+    RegisterDroneTemplates();
     RegisterTalentWeaponTemplates();
     RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();

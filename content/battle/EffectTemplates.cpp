@@ -32,6 +32,7 @@ const Burst kBursts[] = {
     {"EnemyExplosion", "particle", engine::Color(0.95f, 0.35f, 0.2f, 1.0f), 10, {0.3f, 0.5f}, {1.0f, 3.0f}, {0.15f, 0.3f}},
     {"BossExplosion", "particle", engine::Color(1.0f, 0.55f, 0.1f, 1.0f), 40, {0.6f, 1.0f}, {2.0f, 6.0f}, {0.3f, 0.6f}},
     {"BulletExplosion", "particle", engine::Color(1.0f, 0.7f, 0.2f, 1.0f), 14, {0.25f, 0.4f}, {2.0f, 5.0f}, {0.15f, 0.3f}},
+    {"Heal", "particle", engine::Color(0.35f, 1.0f, 0.45f, 0.9f), 12, {0.4f, 0.6f}, {0.8f, 1.8f}, {0.15f, 0.3f}},
 };
 
 GameObject& MakeBurst(const Burst& b) {
@@ -61,7 +62,7 @@ void RegisterEffectTemplates() {
 }
 
 std::vector<engine::TemplateRef> PooledEffectSources() {
-    return {engine::Templates::Get("CritHit"), engine::Templates::Get("MissHit")};
+    return {engine::Templates::Get("CritHit"), engine::Templates::Get("MissHit"), engine::Templates::Get("Heal")};
 }
 
 }  // namespace content
