@@ -1,5 +1,6 @@
 #include "battle/loading/GamePlay_LoadCharacter.h"
 
+#include "arsenal/vehicles/VehicleSpawner.h"
 #include "battle/damage/Base_Data.h"
 #include "battle/damage/ObjectInit.h"
 #include "battle/hero/Hero_Data.h"
@@ -115,7 +116,8 @@ engine::Routine GamePlay_LoadCharacter::IEChangeHero(GamePlay_LoadCharacter* sel
     const engine::GameObject* current = self->hero.Get();
     const Hero_Data* data = current ? current->GetComponent<Hero_Data>() : nullptr;
     if (!data || !data->database || data->database->heroID != heroID) self->LoadHero(heroID);
-    // The vehicle train sets itself up again here once the scene has a vehicle spawner.
+    // The parked vehicles were for the old hero; the new one gets a fresh allowance and points.
+    if (VehicleSpawner* spawner = VehicleSpawner::Instance.Get()) spawner->Init();
     co_await engine::WaitForEndOfFrame();
     GamePlay_Data::ReloadTalents();
 }

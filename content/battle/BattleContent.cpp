@@ -16,6 +16,7 @@
 #include "content/battle/ProjectileTemplates.h"
 #include "content/battle/StageTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
+#include "content/battle/VehicleTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void RegisterBattleContent() {
     RegisterFieldTemplates();
     RegisterProjectileTemplates();
     RegisterTalentWeaponTemplates();
+    RegisterVehicleTemplates();
     RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
     RegisterEnemySkillTemplates();

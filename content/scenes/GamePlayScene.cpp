@@ -243,7 +243,7 @@ void Hud(GameObject& canvas) {
 std::vector<TemplateRef> PoolSources() {
     std::vector<TemplateRef> sources;
     // The hit marks are fetched by name; the rest of the pools fill from the templates asked for.
-    for (const char* name : {"CritHit", "MissHit"}) {
+    for (const char* name : {"CritHit", "MissHit", "Heal"}) {
         if (Templates::Contains(name)) sources.push_back(Templates::Get(name));
     }
     return sources;
