@@ -21,6 +21,7 @@
 #include "battle/hero/Hero_Data.h"
 #include "battle/hero/Hero_Immune.h"
 #include "battle/hero/Hero_TakeDamage.h"
+#include "battle/hero/Knot_Body.h"
 #include "battle/hero/Knot_Head.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/pickups/ItemBox.h"
