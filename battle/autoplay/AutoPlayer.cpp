@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "arsenal/vehicles/VehicleSpawner.h"
 #include "battle/autoplay/BoardAnswers.h"
 #include "battle/damage/Base_Data.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
@@ -103,6 +104,13 @@ bool AutoPlayer::NearestLoot(const engine::Vector2& hero, engine::Vector2& at) c
             const engine::GameObject* o = drop.Get();
             const Item* item = o ? o->GetComponent<Item>() : nullptr;
             if (item && Live(o) && !item->picked) consider(o->transform().position());
+        }
+    }
+    // A parked vehicle joins the train only while the hero stands in its ring.
+    if (const VehicleSpawner* parking = VehicleSpawner::Instance.Get()) {
+        for (const auto& ref : parking->vehicles) {
+            const engine::GameObject* vehicle = ref.Get();
+            if (Live(vehicle)) consider(vehicle->transform().position());
         }
     }
     return found;

@@ -1,32 +1,41 @@
 #include "battle/hero/Knot_Body.h"
 
 #include "battle/hero/Knot_Head.h"
+#include "battle/loading/GamePlay_LoadCharacter.h"
+#include "core/helpers/GameExtension.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
+
+void Knot_Body::Apply(const Def& def) {
+    size = def.size;
+    bodySkeleton = def.bodySkeleton;
+    body = def.body;
+}
 
 void Knot_Body::SetTarget(Knot_Head* newHead, int newIndex) {
     head = newHead;
     index = newIndex;
+    distance = size * static_cast<float>(newIndex);
 }
 
 void Knot_Body::LateUpdate() {
     const Knot_Head* h = head.Get();
     if (!h || h->points.empty()) return;
-    const auto& points = h->points;
-    float left = size * static_cast<float>(index);
-    engine::Vector3 at = points.front();
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const engine::Vector3 step = points[i] - points[i - 1];
-        const float length = step.magnitude();
-        if (length >= left) {
-            at = points[i - 1] + (length > 0.0f ? step * (left / length) : engine::Vector3::zero);
-            left = 0.0f;
-            break;
+    const engine::Vector3 p = GameExtension::GetPositionAtDistance(h->points, distance);
+    const engine::Vector3 at = transform().position();
+    if (engine::Vector2::Distance({at.x, at.y}, {p.x, p.y}) < kAtPoint) return;
+    if (const engine::GameObject* hero = GamePlay_LoadCharacter::Hero()) {
+        const engine::Vector3 aim = hero->transform().position();
+        if (engine::Transform* skeleton = bodySkeleton.Get()) {
+            skeleton->SetLocalRotation(at.x - aim.x >= 0.0f ? engine::Quaternion::identity
+                                                              : engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
         }
-        left -= length;
-        at = points[i];
+        const engine::Vector3 up{aim.x - at.x, aim.y - at.y, 0.0f};
+        // A car on the hero's very spot has no way to point.
+        engine::GameObject* turning = body.Get();
+        if (turning && up.sqrMagnitude() > kAtPoint * kAtPoint) turning->transform().SetUp(up);
     }
-    // A car keeps its own depth: the trail gives only where it stands on the ground.
-    at.z = transform().position().z;
-    transform().SetPosition(at);
+    // The trail gives only where the car stands on the ground; its depth is its own.
+    transform().SetPosition({p.x, p.y, at.z});
 }

@@ -3,6 +3,7 @@
 #include "arsenal/drones/Drone_Data.h"
 #include "arsenal/drones/Drone_FollowHero.h"
 #include "arsenal/drones/Drone_Skill.h"
+#include "arsenal/vehicles/VehicleSpawner.h"
 #include "battle/damage/Base_Data.h"
 #include "battle/damage/ObjectInit.h"
 #include "battle/hero/Hero_Data.h"
@@ -131,7 +132,8 @@ engine::Routine GamePlay_LoadCharacter::IEChangeHero(GamePlay_LoadCharacter* sel
     const Hero_Data* data = current ? current->GetComponent<Hero_Data>() : nullptr;
     if (!data || !data->database || data->database->heroID != heroID) self->LoadHero(heroID);
     self->FollowHero();
-    // The vehicle train sets itself up again here once the scene has a vehicle spawner.
+    // The parked vehicles were for the old hero; the new one gets a fresh allowance and points.
+    if (VehicleSpawner* spawner = VehicleSpawner::Instance.Get()) spawner->Init();
     co_await engine::WaitForEndOfFrame();
     GamePlay_Data::ReloadTalents();
 }

@@ -21,6 +21,7 @@
 #include "content/battle/StageTemplates.h"
 #include "content/battle/TalentWeaponTemplates.h"
 #include "content/battle/WoodieTemplates.h"
+#include "content/battle/VehicleTemplates.h"
 #include "engine/assets/Templates.h"
 
 namespace content {
@@ -42,6 +43,7 @@ void RegisterBattleContent() {
     RegisterProjectileTemplates();
     RegisterDroneTemplates();
     RegisterTalentWeaponTemplates();
+    RegisterVehicleTemplates();
     RegisterBossVolleyTemplates();
     RegisterEnemyTemplates();
     RegisterEnemySkillTemplates();

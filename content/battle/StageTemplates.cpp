@@ -16,6 +16,7 @@
 #include "battle/waves/WarningManager.h"
 #include "battle/waves/Wall.h"
 #include "content/battle/FieldTemplates.h"
+#include "content/battle/VehicleTemplates.h"
 #include "content/scenes/SceneKit.h"
 #include "core/visual/AnimatorEventCatcher.h"
 #include "engine/animation/AnimationAssets.h"
@@ -147,6 +148,7 @@ GameObject& MakeMap(int stage) {
                                             .sortingOrder = 1});
     }
     PlaceFieldObjects(map, stage, half.x, half.y);
+    AddVehicleParking(map, stage, half.x, half.y);
     return map;
 }
 

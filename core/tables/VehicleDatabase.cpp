@@ -4,6 +4,8 @@
 #include "core/helpers/TextColor.h"
 #include "core/language/LanguageManager.h"
 #include "core/state/GameDatas.h"
+#include "core/tables/vehicles/Vehicle_Data.h"
+#include "engine/object/GameObject.h"
 #include "engine/text/Format.h"
 
 VehicleDatabase::VehicleDatabase() : data(std::make_unique<VehicleData>()) {}
@@ -23,6 +25,13 @@ VehicleDatabase& VehicleDatabase::operator=(const VehicleDatabase& other) {
 
 int VehicleDatabase::level() const { return GameDatas::GetLevelVehicle(vehicleID); }
 void VehicleDatabase::SetLevel(int value) { GameDatas::SetLevelVehicle(vehicleID, value); }
+
+engine::TemplateRef VehicleDatabase::GetSource() const {
+    const engine::TemplateRef ref = source.Get();
+    engine::GameObject* prototype = ref ? ref.Root() : nullptr;
+    if (auto* holder = prototype ? prototype->GetComponent<Vehicle_Data>() : nullptr) holder->database = this;
+    return ref;
+}
 
 std::unique_ptr<VehicleData> VehicleDatabase::GetData(int) const { return data->Clone(); }
 

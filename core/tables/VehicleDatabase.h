@@ -32,8 +32,8 @@ public:
 
     std::unique_ptr<VehicleData> GetData() const { return GetData(level()); }
     std::string describe() const { return GetDescribe(level()); }
-    // The vehicle's template.
-    engine::TemplateRef GetSource() const { return source; }
+    // The vehicle's template, its Vehicle_Data pointed at this table first.
+    engine::TemplateRef GetSource() const;
 
     int level() const;
     void SetLevel(int value);

@@ -17,9 +17,8 @@ struct VehicleClonedAs : Base {
     }
 };
 
-// Vehicles that shoot at a target.
-template <typename Derived>
-struct VehicleRangeAttackData : VehicleClonedAs<Derived, VehicleData> {
+// Vehicles that shoot at a target; the weapons read the fields through this one base.
+struct VehicleRangeFields : VehicleData {
     float damage = 0.0f;
     float range = 0.0f;
     float timeAttack = 0.0f;
@@ -30,6 +29,9 @@ struct VehicleRangeAttackData : VehicleClonedAs<Derived, VehicleData> {
         in.Read("timeAttack", timeAttack);
     }
 };
+
+template <typename Derived>
+struct VehicleRangeAttackData : VehicleClonedAs<Derived, VehicleRangeFields> {};
 
 struct VehicleMachineGunData : VehicleRangeAttackData<VehicleMachineGunData> {};
 struct VehicleLightningData : VehicleRangeAttackData<VehicleLightningData> {};
@@ -48,12 +50,14 @@ struct VehicleFreezeData : VehicleRangeAttackData<VehicleFreezeData> {
 };
 
 // Vehicles that act on their own, without a target.
-template <typename Derived>
-struct VehicleAutoData : VehicleClonedAs<Derived, VehicleData> {
+struct VehicleAutoFields : VehicleData {
     float timeAttack = 0.0f;
 
     void ReadFields(const TableReader& in) override { in.Read("timeAttack", timeAttack); }
 };
+
+template <typename Derived>
+struct VehicleAutoData : VehicleClonedAs<Derived, VehicleAutoFields> {};
 
 struct VehicleHealData : VehicleAutoData<VehicleHealData> {
     float percentageHeal = 0.0f;

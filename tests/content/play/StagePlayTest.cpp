@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "arsenal/vehicles/VehicleSpawner.h"
+#include "arsenal/vehicles/Vehicle_Charge.h"
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/autoplay/BoardAnswers.h"
 #include "battle/boards/BoardReborn.h"
@@ -19,6 +21,8 @@
 #include "battle/hero/Hero_Data.h"
 #include "battle/hero/Hero_Immune.h"
 #include "battle/hero/Hero_TakeDamage.h"
+#include "battle/hero/Knot_Body.h"
+#include "battle/hero/Knot_Head.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/pickups/ItemBox.h"
 #include "battle/pickups/TalentSpinBox.h"
@@ -409,6 +413,26 @@ TEST_F(StagePlay, UntouchedTheStickRestsAndTheHeroStopsAtTheCentre) {
     EXPECT_EQ(Joystick::Instance->direction(), engine::Vector2::zero);
     const engine::Vector3 at = HeroInPlay().transform().position();
     EXPECT_LT(engine::Vector2(at.x, at.y).magnitude(), 1.0f) << at.x << ", " << at.y;
+}
+
+TEST_F(StagePlay, TheAutomaticPlayerMeetsTheParkedVehiclesAndTheTrainGrowsBehindTheHero) {
+    ASSERT_NE(Hero(), nullptr);
+    Hero()->data->damage = Hero()->data->damage * 1000.0f;
+    // Full-length waves: the stage lasts while vehicles park.
+    engine::Resources::Add("GameSettings", GameSettings{});
+    Start(5);
+    ASSERT_NE(VehicleSpawner::Instance.Get(), nullptr) << "the stage's map parks vehicles";
+    ASSERT_TRUE(runtime->StepUntil([] { return !VehicleSpawner::Instance->vehicles.empty(); }, 5 * 60));
+    const bool hitched = runtime->StepUntil([] {
+        if (!BoardAnswers::TopBoard().empty()) BoardAnswers::AnswerTop();
+        return GamePlay_LoadCharacter::Hero() && GamePlay_LoadCharacter::Hero()->GetComponent<Knot_Head>()->countKnot() >= 2;
+    }, 90 * 60);
+    ASSERT_TRUE(hitched);
+    for (const auto& car : HeroInPlay().GetComponent<Knot_Head>()->GetKnots()) {
+        ASSERT_TRUE(car);
+        EXPECT_TRUE(car->GetComponent<Vehicle_Charge>()->Used());
+        EXPECT_LT(engine::Vector3::Distance(car->transform().position(), HeroInPlay().transform().position()), 4.0f);
+    }
 }
 
 }  // namespace
