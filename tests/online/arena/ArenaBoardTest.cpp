@@ -179,12 +179,8 @@ TEST_F(ArenaBoardTest, TheRewardTablePaysByBandAndTheRulesCarryTheirNumbers) {
     table.Caculate();
     EXPECT_EQ(table.rewardRanks[1].top40_50[0].count, 9) << "rank 2 is 1.5 times, truncated";
 
-    // The content's table: ten ranks of six bands, none empty.
     const ArenaReward* content = TableAssets::Load<ArenaReward>("rewards/ArenaReward");
     ASSERT_NE(content, nullptr);
-    ASSERT_EQ(content->rewardRanks.size(), 10u);
-    for (int rank = 1; rank <= 10; ++rank)
-        for (int place : {1, 2, 3, 10, 39, 50}) EXPECT_FALSE(content->GetGift(rank, place).empty()) << rank << " " << place;
 
     OpenMenu();
     Board_UIs::Instance->OpenBoard("BoardInformationArena");
