@@ -66,8 +66,10 @@ void Background(GameObject& row, ArenaPlayerItem& item, const char* name, const 
     item.backgrounds.emplace_back(back);
 }
 
+// The icons show at their own size, so the holder scales them to the row.
 ImageSprite& Icon(GameObject& row, const char* name, Vector2 offset) {
     GameObject& o = Place(name, row, {1.0f, 0.5f}, offset, {90, 90});
+    o.transform().SetLocalScale({0.55f, 0.55f, 1});
     Paint(o, Color::white, "icon_hero_andor").raycastTarget = false;
     return o.AddComponent<ImageSprite>();
 }
@@ -100,14 +102,14 @@ ArenaPlayerItem& RowLayout(GameObject& row) {
     avatar.image = &picture;
     item.avatar = &avatar;
 
-    GameObject& name = Place("Name", row, {0.0f, 0.5f}, {460, 22}, {400, 60});
+    GameObject& name = Place("Name", row, {0.0f, 0.5f}, {420, 22}, {320, 60});
     item.nameText = &Label(name, "", 38, TextAnchor::MiddleLeft);
     item.nameText->richText = false;
     item.nameText->bold = true;
-    GameObject& kills = Place("Kills", row, {0.0f, 0.5f}, {460, -30}, {400, 44});
+    GameObject& kills = Place("Kills", row, {0.0f, 0.5f}, {420, -30}, {320, 44});
     item.countKilledText = &Label(kills, "", 30, TextAnchor::MiddleLeft, colors::grey);
-    GameObject& time = Place("Time", row, {1.0f, 0.5f}, {-340, 0}, {160, 80});
-    item.timeText = &Label(time, "", 38, TextAnchor::MiddleCenter, Color::white);
+    GameObject& time = Place("Time", row, {1.0f, 0.5f}, {-330, 0}, {190, 80});
+    item.timeText = &Label(time, "", 34, TextAnchor::MiddleCenter, Color::white);
     item.timeText->bold = true;
     item.herosUsedItem = &Icon(row, "Hero", {-170, 0});
     item.droneUsedItem = &Icon(row, "Drone", {-65, 0});
@@ -230,7 +232,7 @@ void ArenaBoard(GameObject& boards) {
     KeyedButton("ButtonRewards", panel, {1.0f, 1.0f}, {-150, -500}, {240, 80}, "arena_info", colors::blue, 26)
         .onClick.AddListener(board, [] { Open("BoardInformationArena"); });
 
-    GameObject& content = List(panel, "List", {0, -1090}, {1000, 1000}, 8);
+    GameObject& content = List(panel, "List", {0, -1030}, {1000, 880}, 8);
     board.playerItemParent = &content.transform();
     board.playerItemSource = Templates::Get("ArenaPlayerItem");
     board.barrierItemSource = Templates::Get("ArenaBarrierItem");

@@ -125,7 +125,7 @@ TEST(ArenaTwoGames, TwoGamesJoinOneRoomPostTheirRunsAndEachTakesItsOwnResult) {
     TimeServer time;
     time.Set(start);
 
-    // The seed: the development one, plus a rank-1 room opened an hour ago with 19 short runs.
+    // The seed: the development one, plus a rank-1 room opened an hour ago with 19 runs of two seconds.
     auto seed = pdb::ParseJson(ReadAll(fs::path(GAME_CONTENT_DIR) / "online" / "seed.json"));
     ASSERT_TRUE(seed.value);
     pdb::Object entries;
@@ -133,7 +133,7 @@ TEST(ArenaTwoGames, TwoGamesJoinOneRoomPostTheirRunsAndEachTakesItsOwnResult) {
         const std::string id = Id(0xa00 + i);
         entries[id] = pdb::Value(pdb::Object{{"id", pdb::Value(id)},
                                              {"playerName", pdb::Value("Seeded " + std::to_string(i))},
-                                             {"time", pdb::Value("00:00:" + std::to_string(10 + i))},
+                                             {"time", pdb::Value("00:00:02")},
                                              {"countKilled", pdb::Value(i)}});
     }
     Arena_RankData_Room_Info info;
