@@ -17,6 +17,9 @@ void AddOptions(CLI::App& app, GameOptions& o) {
     app.add_option("--level", o.level, "difficulty of --stage: normal (default), hard, veryhard");
     app.add_option("--mode", o.mode, "game mode of --stage: normal only");
     app.add_option("--hero", o.hero, "with --stage: the hero to play, by id (hero4) or name (Andor)");
+    app.add_flag("--arena", o.arena,
+                 "headless: open the arena board from the menu, collect a waiting reward or play the room's run "
+                 "by the automatic player until it is posted");
     app.add_flag("--fast-boss", o.fastBoss, "waves of 5 s (the settings' fastSpawnBoss test switch)");
     app.add_option("--data-dir", o.dataDir, "persistent data folder (default: GAME_DATA_DIR, else the XDG data home)");
     app.add_option("--set", o.settings, "a platform setting, key=value (repeatable; secrets are refused)");
@@ -34,5 +37,6 @@ std::optional<std::string> Refusal(const GameOptions& o) {
     if (o.seconds && !(*o.seconds > 0.0)) {
         return fmt::format("--seconds {} is not a run: give a time above 0 seconds", *o.seconds);
     }
+    if (o.arena && (!o.headless || o.stage)) return std::string("--arena runs headless and plays the room's own stage: give --headless and no --stage");
     return std::nullopt;
 }

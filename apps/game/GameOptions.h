@@ -23,6 +23,8 @@ struct GameOptions {
     bool fastBoss = false;
     // With a stage: the hero to play, by id or name; it becomes the selected hero.
     std::string hero;
+    // Headless: an arena turn from the menu (HeadlessArena).
+    bool arena = false;
     std::optional<std::string> dataDir;
     std::vector<std::string> settings;
     std::string scene;

@@ -11,6 +11,7 @@
 
 #include "GameOptions.h"
 #include "GamePlatform.h"
+#include "HeadlessArena.h"
 #include "HeadlessPlay.h"
 
 #include "battle/autoplay/AutoPlayer.h"
@@ -151,10 +152,11 @@ int RunHeadless(const Options& o, GamePlatform& platform) {
     GameServices::Bind(platform.Services());
     StartupHooks::Register();
     RegisterContent();
-    if (o.autoplay) rt.input().AddSource(std::make_unique<AutoPlayer>());
+    if (o.autoplay || o.arena) rt.input().AddSource(std::make_unique<AutoPlayer>());
     std::string scene;
     if (!PickScene(o, scene) || !SetUpStage(o)) return 2;
     rt.LoadSceneNow(scene);
+    if (o.arena) return PlayArenaHeadless({.stageGiven = false, .cap = FrameCap(o, kPlaySeconds), .stopRequested = &g_stopRequested}, rt);
     // A stage given is played whoever steers; the automatic player plays the start-up's road.
     if (o.stage || (o.autoplay && scene == content::kStartupScene)) {
         return PlayHeadless({.stageGiven = o.stage.has_value(), .cap = FrameCap(o, kPlaySeconds), .stopRequested = &g_stopRequested}, rt);

@@ -8,6 +8,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/RewardLayout.h"
 #include "content/menu/UpgradeMenuLayout.h"
+#include "content/online/ArenaLayout.h"
 #include "content/online/ProfileLayout.h"
 #include "content/scenes/SceneKit.h"
 #include "core/pools/PoolingManager.h"
@@ -131,6 +132,7 @@ void BuildGameMenu(Scene&) {
     BuildPopups(*shell.popups, map.transform().Find("Map")->gameObject());
     online::BuildProfileBoards(boards, *shell.popups, header, ranking);
     BuildCloudBoards(boards);
+    online::BuildArenaBoards(boards);
 
     GameObject::Create("Pools").AddComponent<PoolingManager>();
     GameObject& controller = GameObject::Create("GameMenu");

@@ -6,7 +6,9 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/sequence/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class ArenaRankUI : public engine::Behaviour {
 public:
@@ -27,4 +29,32 @@ public:
 
 private:
     int rank_ = 1;
+};
+
+// The strip of all ten ranks: ranks above the player's locked, the player's own at full size and
+// slid to the middle, its name above.
+class ArenaRankSort : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> body;
+    engine::Ref<engine::Text> rankText;
+    // Every rank icon below the strip in hierarchy order, rank 1 first; taken when it is created.
+    std::vector<engine::Ref<ArenaRankUI>> arenaRankUIs;
+
+    void Awake() override;
+    void SetRank(int rank);
+
+private:
+    engine::Routine IESetRank(int rank);
+};
+
+// The title of one rank's section on the information board; its rank is the place of its parent
+// among the parent's siblings, plus one.
+class ArenaRankTitle : public engine::Behaviour {
+public:
+    engine::Ref<ArenaRankUI> ui;
+    engine::Ref<engine::Text> nameText;
+
+    void Start() override { Setup(); }
+    void Setup();
+    int rank() const;
 };

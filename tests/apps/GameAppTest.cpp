@@ -3,6 +3,8 @@
 // refuses, and the first-start road the automatic player plays with no display. Every run gets a
 // made-up home and data folder under the test's own temporary folder, so no player's data is read
 // or written.
+#include "apps/support/GameProcess.h"
+
 #include "platform/app/AppInfo.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/PlatformSettings.h"
@@ -28,73 +30,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using apptest::AppId;
+using apptest::Outcome;
+using apptest::RunGame;
+using apptest::Summary;
 using platform::testing::ReadAll;
 using platform::testing::ScratchFolder;
 
-struct Outcome {
-    int exitCode = -1;  // -1: killed, by the test's cap or a signal
-    std::string out;
-};
-
-// Runs the game with `env` as its environment, plus the sanitizers' options, so a fault in the
-// game fails its run as it would fail a test. `whileRunning`, when given, runs once the process
-// has started; the process is killed if it outlives a cap no working run comes near.
-Outcome RunGame(const std::vector<std::string>& args, std::vector<std::string> env, const fs::path& outFile,
-                const std::function<void(pid_t)>& whileRunning = {}) {
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-    }
-    std::vector<std::string> argv{GAME_APP_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> rawArgs, rawEnv;
-    for (auto& a : argv) rawArgs.push_back(const_cast<char*>(a.c_str()));
-    rawArgs.push_back(nullptr);
-    for (auto& e : env) rawEnv.push_back(const_cast<char*>(e.c_str()));
-    rawEnv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (outFile.string() + ".err").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, rawArgs[0], &actions, nullptr, rawArgs.data(), rawEnv.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << GAME_APP_PATH;
-        return {};
-    }
-    if (whileRunning) whileRunning(pid);
-
-    int status = 0;
-    const auto cap = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (waitpid(pid, &status, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() >= cap) {
-            ADD_FAILURE() << "the game did not end; killed";
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(outFile)};
-}
-
-std::string AppId() {
-    platform::SettingsSources sources;
-    sources.contentFile = fs::path(GAME_CONTENT_DIR) / "settings" / "platform.json";
-    sources.environment = [](const std::string&) { return std::optional<std::string>{}; };
-    return platform::AppInfo::Id(platform::PlatformSettings::Load(sources));
-}
-
-// The last line of a headless run: "headless outcome=…" when it played, "headless frames=…" when it
-// only ran the scene.
-std::string Summary(const std::string& out) {
-    const std::size_t at = out.rfind("headless ");
-    if (at == std::string::npos || (at > 0 && out[at - 1] != '\n')) return {};
-    return out.substr(at);
-}
 bool HasSummary(const std::string& out) { return Summary(out).find("state_hash=") != std::string::npos; }
 
 int CountLines(const std::string& out, const std::string& start) {
@@ -192,6 +134,7 @@ TEST(GameApp, AStageFromTheCommandLineIsPlayedOrRefused) {
         {"a hero chosen by name", {"--stage", "1", "--hero", "Andor", "--seconds", "5"}, 0, true, ""},
         {"a hero chosen by id", {"--stage", "1", "--hero", "hero5", "--seconds", "5"}, 0, true, ""},
         {"a hero the game does not have", {"--stage", "1", "--hero", "Nobody"}, 2, false, "no hero 'Nobody'"},
+        {"an arena turn on a given stage", {"--stage", "1", "--arena"}, 2, false, "--arena runs headless"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

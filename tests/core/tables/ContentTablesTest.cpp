@@ -10,6 +10,7 @@
 #include "core/tables/HeroDatabase.h"
 #include "core/tables/MapDatabase.h"
 #include "core/tables/TableAssets.h"
+#include "online/arena/ArenaReward.h"
 #include "core/tables/TalentDatabase.h"
 #include "core/tables/VehicleDatabase.h"
 #include "core/tables/spawns/DataSpawnEnemies.h"
@@ -54,6 +55,8 @@ TEST_F(ContentTablesTest, EveryTableFileReadsWithoutAMessage) {
     for (const auto& n : NamesIn("rewards")) {
         if (n == "rewards/ZoneReward") {
             EXPECT_TRUE(TableAssets::Read<ZoneReward>(n));
+        } else if (n == "rewards/ArenaReward") {
+            EXPECT_TRUE(TableAssets::Read<ArenaReward>(n));
         } else {
             EXPECT_TRUE(TableAssets::Read<VictoryReward>(n)) << n;
         }

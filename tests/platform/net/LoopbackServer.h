@@ -22,7 +22,9 @@ public:
     // `serve` gets each accepted socket and a stop flag; the socket closes when it returns.
     using Serve = std::function<void(int fd, const std::atomic<bool>& stop)>;
 
-    explicit LoopbackServer(Serve serve) : serve_(std::move(serve)) {
+    // Bounded: a forgotten server stops after `lifetime`.
+    explicit LoopbackServer(Serve serve, std::chrono::seconds lifetime = std::chrono::minutes(1))
+        : serve_(std::move(serve)), lifetime_(lifetime) {
         listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -55,8 +57,7 @@ public:
 
 private:
     void Loop() {
-        // Bounded: a forgotten server stops after a minute at most.
-        auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        auto until = std::chrono::steady_clock::now() + lifetime_;
         while (!stop_ && std::chrono::steady_clock::now() < until) {
             pollfd p{listen_, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0) continue;
@@ -69,6 +70,7 @@ private:
     }
 
     Serve serve_;
+    std::chrono::seconds lifetime_;
     int listen_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
