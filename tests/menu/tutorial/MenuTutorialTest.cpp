@@ -15,6 +15,7 @@ constexpr const char* kPlay = "Canvas/Boards/BoardSelectLevel/Panel/ButtonPlay";
 
 class MenuTutorialTest : public EquipmentFixture {
 protected:
+    MenuTutorialTest() { menuTutorial = true; }
     // Waits for the hint on the button and taps it.
     void Follow(const std::string& path, bool handShows = true) {
         ASSERT_TRUE(AwaitHint(rt, path, handShows));
