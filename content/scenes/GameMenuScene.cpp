@@ -3,10 +3,13 @@
 #include <string>
 
 #include "content/menu/CloudLayout.h"
-#include "content/menu/CurrencyLabel.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/NoticeLayout.h"
 #include "content/menu/RewardLayout.h"
+#include "content/menu/SettingsLayout.h"
+#include "content/menu/TopBarLayout.h"
+#include "content/menu/TutorialLayout.h"
 #include "content/menu/UpgradeMenuLayout.h"
 #include "content/online/ArenaLayout.h"
 #include "content/online/ProfileLayout.h"
@@ -53,18 +56,6 @@ private:
     }
 };
 
-void Counter(GameObject& header, const char* name, float x, const char* icon, bool gems) {
-    GameObject& counter = Place(name, header, {0.5f, 0.5f}, {x, 0}, {380, 96});
-    Paint(counter, colors::panelDark, "menu_button");
-    GameObject& picture = Place("Icon", counter, {0.0f, 0.5f}, {50, 0}, {76, 76});
-    Paint(picture, Color::white, icon).raycastTarget = false;
-    GameObject& value = Stretch("Value", counter, 100, 0, 90, 0);
-    Label(value, "0", 46, TextAnchor::MiddleLeft).bold = true;
-    value.AddComponent<CurrencyLabel>().gems = gems;
-    Button& more = MakeButton("ButtonAdd", counter, {1.0f, 0.5f}, {-46, 0}, {76, 76}, "+", colors::green, 52);
-    more.onClick.AddListener(counter, [gems] { gems ? GameNotice::OpenGemShop() : GameNotice::OpenGoldShop(); });
-}
-
 GameObject& BarButton(GameObject& bar, Menu& menu, int index, const char* name, const char* key) {
     const float width = 1080.0f / static_cast<float>(kBarButtons);
     GameObject& button = Place(name, bar, {0.0f, 0.5f}, {width * (static_cast<float>(index) + 0.5f), 0},
@@ -99,8 +90,6 @@ void BuildGameMenu(Scene&) {
 
     GameObject& header = Place("Header", canvas, {0.5f, 1.0f}, {0, -kHeaderHeight * 0.5f}, {1080, kHeaderHeight});
     Paint(header, colors::panelDark, "square");
-    Counter(header, "Gold", -250, "icon_gold", false);
-    Counter(header, "Gem", 250, "icon_gem", true);
 
     GameObject& barObj = Place("MenuBar", canvas, {0.5f, 0.0f}, {0, kBarHeight * 0.5f}, {1080, kBarHeight});
     Paint(barObj, colors::panelDark, "square");
@@ -133,11 +122,18 @@ void BuildGameMenu(Scene&) {
     online::BuildProfileBoards(boards, *shell.popups, header, ranking);
     BuildCloudBoards(boards);
     online::BuildArenaBoards(boards);
+    BuildTopBar(header);
+    BuildSettingsBoards(boards);
+    BuildSettingsButton(home);
+    BuildOfferButtons(canvas, home);
+    BuildNoticeDots(canvas);
 
     GameObject::Create("Pools").AddComponent<PoolingManager>();
     GameObject& controller = GameObject::Create("GameMenu");
     controller.AddComponent<GameMenu_Controller>();
     controller.AddComponent<MenuPopChecks>();
+    // After the pop checks, so the boards they open come before the first hint.
+    BuildMenuTutorial(canvas);
 }
 
 }  // namespace

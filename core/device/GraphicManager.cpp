@@ -41,7 +41,12 @@ void GraphicManager::Awake() {
 void GraphicManager::Start() {
     if (Instance.Get() != this) return;
     Listen();
-    *sceneListener_ = engine::SceneManager::sceneLoaded.AddListener(*this, [this](engine::Scene&) { Listen(); });
+    // A level chosen on the settings board holds until the next scene; each load brings the
+    // stored one back.
+    *sceneListener_ = engine::SceneManager::sceneLoaded.AddListener(*this, [this](engine::Scene&) {
+        Listen();
+        ApplyQuality(GameDatas::Graphic());
+    });
     OnGraphicChanged(GameDatas::Graphic());
 }
 
@@ -61,7 +66,10 @@ void GraphicManager::Listen() {
     });
 }
 
+void GraphicManager::ApplyQuality(int level) { engine::QualitySettings::SetLevel(level - 1); }
+
 void GraphicManager::OnGraphicChanged(int level) {
+    ApplyQuality(level);
     const float factor = level == 1 ? 0.7f : (level == 2 ? 0.85f : 1.0f);
     const engine::Vector2Int native = resolution();
     engine::Screen::SetResolution(static_cast<int>(static_cast<float>(native.x) * factor),

@@ -20,8 +20,10 @@ public:
     // A new runtime (each test) reads its own screen again.
     static void ForgetResolution();
 
-    // 1: 0.7, 2: 0.85, anything else: the native size.
+    // 1: 0.7, 2: 0.85, anything else: the native size; the quality level follows (0, 1, 2).
     void OnGraphicChanged(int level);
+    // Levels 1 to 3 are the engine's quality levels 0 to 2.
+    static void ApplyQuality(int level);
 
     void Awake() override;
     void Start() override;

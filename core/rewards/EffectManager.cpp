@@ -28,6 +28,6 @@ void EffectManager::Pop(const engine::Transform& from, const engine::Transform* 
     const engine::Transform* target = to ? to : (gem ? self->gemTrans.Get() : self->goldTrans.Get());
     if (!burst || !target) return;
     // Gems land with the gold sound too; its repeat guard keeps a burst to one a tenth of a second.
-    burst->Show(from.position(), target->position(), gem ? self->gemIcon : self->goldIcon,
+    burst->Show(from, *target, gem ? self->gemIcon : self->goldIcon,
                 [] { AudioManager::PlaySoundStatic("gold"); });
 }

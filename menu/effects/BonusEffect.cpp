@@ -1,74 +1,79 @@
 #include "menu/effects/BonusEffect.h"
 
 #include <cmath>
+#include <numbers>
 
-#include "core/helpers/Bezier.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/time/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "menu/effects/EffectMove.h"
 
 namespace BE {
 
 namespace {
-constexpr float kCurveStep = 0.05f;
-constexpr float kDartFactor = 5.0f;
-constexpr float kTwoPi = 6.2831853f;
+// The content's "UI" layer; the interface camera draws it.
+constexpr int kUiLayer = 1;
+constexpr int kSeedOrder = 6;
+
+void SetIcon(engine::GameObject& seed, const std::string& icon) {
+    if (auto* sprite = seed.GetComponent<engine::SpriteRenderer>()) sprite->SetSprite(icon);
+    if (auto* image = seed.GetComponent<engine::ui::Image>()) image->SetSprite(icon);
+}
 }  // namespace
 
-void BonusEffect::Show(const engine::Vector3& start, const engine::Vector3& target, const std::string& icon,
-                       std::function<void()> onEnd) {
-    onEnd_ = std::move(onEnd);
-    StartCoroutine(IERelease(start, target, icon));
+void BonusEffect::Show(const engine::Transform& start, const engine::Transform& target, const std::string& icon,
+                       std::function<void()> callback) {
+    onEnd = std::move(callback);
+    StartCoroutine(IELaunch(engine::Ref<engine::Transform>(const_cast<engine::Transform&>(start)),
+                            engine::Ref<engine::Transform>(const_cast<engine::Transform&>(target)), icon));
 }
 
-engine::GameObject* BonusEffect::TakeSeed() {
-    for (const auto& ref : seeds_) {
-        if (engine::GameObject* seed = ref.Get(); seed && !seed->activeSelf()) return seed;
+int BonusEffect::flying() const {
+    int count = 0;
+    for (const auto& ref : *listSeed_) {
+        if (const engine::GameObject* seed = ref.Get(); seed && seed->activeSelf()) ++count;
     }
-    engine::GameObject* source = seedSource.Get();
-    if (!source) return nullptr;
-    engine::GameObject& made = engine::Instantiate(*source, &transform());
-    seeds_.emplace_back(made);
-    return &made;
+    return count;
 }
 
-engine::Routine BonusEffect::IERelease(engine::Vector3 start, engine::Vector3 target, std::string icon) {
-    for (int i = 0; i < countSeed; ++i) {
-        if (engine::GameObject* seed = TakeSeed()) {
-            if (auto* image = seed->GetComponent<engine::ui::Image>()) image->SetSprite(icon);
-            const engine::Vector3 from = start + engine::Vector3(random_->Range(-0.5f, 0.5f), random_->Range(-0.5f, 0.5f), 0);
-            const float scale = random_->Range(size.x, size.y);
-            seed->transform().SetLocalScale({scale, scale, scale});
-            seed->transform().SetPosition(from);
-            seed->SetActive(true);
-            ++flying_;
-            StartCoroutine(IESeed(engine::Ref<engine::GameObject>(seed), from, target));
-        }
+engine::GameObject& BonusEffect::TakeSeed() {
+    for (const auto& ref : *listSeed_) {
+        if (engine::GameObject* seed = ref.Get(); seed && !seed->activeInHierarchy()) return *seed;
+    }
+    engine::GameObject* made = nullptr;
+    if (engine::GameObject* source = seedSource.Get()) {
+        made = &engine::Instantiate(*source, &transform());
+        made->name = "Seed";
+    } else {
+        made = &engine::GameObject::Create("Seed", {.parent = &transform(), .layer = kUiLayer, .active = false});
+        made->AddComponent<engine::SpriteRenderer>({.sortingOrder = kSeedOrder});
+    }
+    if (!made->GetComponent<EffectMove>()) made->AddComponent<EffectMove>();
+    listSeed_->emplace_back(*made);
+    return *made;
+}
+
+engine::Routine BonusEffect::IELaunch(engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> target,
+                                      std::string icon) {
+    for (int count = 0; count < countSeed; ++count) {
+        // Either end gone with its board: the rest of the burst has nowhere to go.
+        if (!start || !target) co_return;
+        const engine::Vector3 p = start->position();
+        const float dx = random_->Range(-0.5f, 0.5f);
+        const float dy = random_->Range(-0.5f, 0.5f);
+        engine::GameObject& seed = TakeSeed();
+        auto* move = seed.GetComponent<EffectMove>();
+        move->onEnd = onEnd;
+        seed.SetActive(true);
+        SetIcon(seed, icon);
+        seed.transform().SetPosition({p.x + dx, p.y + dy, p.z});
+        const float scale = random_->Range(size.value1, size.value2);
+        seed.transform().SetLocalScale({scale, scale, scale});
+        const float angle = static_cast<float>(random_->Range(0, 360)) * std::numbers::pi_v<float> / 180.0f;
+        const engine::Vector3 turn{p.x + dx + radius * std::cos(angle), p.y + dy + radius * std::sin(angle), p.z};
+        move->Move(turn, *target, random_->Range(speedSeed.value1, speedSeed.value2));
         co_await engine::NextFrame();
     }
-}
-
-engine::Routine BonusEffect::IESeed(engine::Ref<engine::GameObject> seed, engine::Vector3 start, engine::Vector3 target) {
-    const float angle = random_->Range(0.0f, kTwoPi);
-    const engine::Vector3 bend = start + engine::Vector3(std::cos(angle), std::sin(angle), 0) * radius;
-    const float speed = random_->Range(speedSeed.x, speedSeed.y);
-    const std::vector<engine::Vector3> path = Bezier::GetBezier({start, bend, target}, kCurveStep);
-    for (const engine::Vector3& point : path) {
-        while (seed && engine::Vector3::Distance(seed->transform().position(), point) > 1e-4f) {
-            engine::Transform& t = seed->transform();
-            t.SetPosition(engine::Vector3::MoveTowards(t.position(), point, speed * engine::Time::unscaledDeltaTime()));
-            co_await engine::NextFrame();
-        }
-    }
-    while (seed && engine::Vector3::Distance(seed->transform().position(), target) > 1e-4f) {
-        engine::Transform& t = seed->transform();
-        t.SetPosition(
-            engine::Vector3::MoveTowards(t.position(), target, kDartFactor * speed * engine::Time::unscaledDeltaTime()));
-        co_await engine::NextFrame();
-    }
-    --flying_;
-    if (onEnd_) onEnd_();
-    if (engine::GameObject* done = seed.Get()) done->SetActive(false);
 }
 
 }  // namespace BE

@@ -1,54 +1,66 @@
 #pragma once
-// A burst of icons that fly from where a reward was earned to its counter: released one a frame,
-// each scattered a little, curving out and in on real time (a reward often lands on a paused
-// board), then darting the last stretch. Each arrival calls the burst's end action.
+// A burst of reward icons flying from where a reward was earned to its counter: one icon a frame,
+// each from a point scattered around the start, curving out through a point `radius` away and
+// homing in on the counter (BE::EffectMove). Icons are made once and reused; each arrival runs
+// the callback of the latest Show.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/time/Random.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace BE {
 
 class BonusEffect : public engine::Behaviour {
 public:
+    // Bounds of a random draw.
+    struct DualValue {
+        float value1 = 1.0f;
+        float value2 = 1.0f;
+    };
     struct Def {
-        int countSeed = 10;
-        float radius = 1.5f;
-        engine::Vector2 size{0.8f, 1.2f};
-        engine::Vector2 speedSeed{4.0f, 6.0f};
+        int countSeed = 50;
+        float radius = 1.0f;
+        DualValue size{0.8f, 1.2f};
+        DualValue speedSeed{1.5f, 2.5f};
     };
     BonusEffect() = default;
-    explicit BonusEffect(const Def& d) : countSeed(d.countSeed), radius(d.radius), size(d.size), speedSeed(d.speedSeed) {}
+    explicit BonusEffect(const Def& d) : radius(d.radius), countSeed(d.countSeed), speedSeed(d.speedSeed), size(d.size) {}
 
-    int countSeed = 10;
-    // World units from the start to the curve's bend.
-    float radius = 1.5f;
-    // Scale range and speed range (world units a second).
-    engine::Vector2 size{0.8f, 1.2f};
-    engine::Vector2 speedSeed{4.0f, 6.0f};
-    // The seed's look: an inactive child with an image, copied for each seed in flight.
+    // World units from an icon's start to its turning point.
+    float radius = 1.0f;
+    int countSeed = 50;
+    // Curve parameter per real second, drawn per icon; the last stretch goes five times as fast
+    // in world units.
+    DualValue speedSeed{1.5f, 2.5f};
+    DualValue size{0.8f, 1.2f};
+    // The callback of the latest Show; every launch still running hands it to its next icon.
+    std::function<void()> onEnd;
+    // Optional look of an icon (an inactive object copied for each new icon); without one an
+    // icon is a sprite drawn above the menu's boards.
     engine::Ref<engine::GameObject> seedSource;
 
-    // Keeps onEnd (replacing an earlier one) and releases the seeds.
-    void Show(const engine::Vector3& start, const engine::Vector3& target, const std::string& icon,
-              std::function<void()> onEnd);
-    // Seeds still on their way.
-    int flying() const { return flying_; }
+    void Show(const engine::Transform& start, const engine::Transform& target, const std::string& icon,
+              std::function<void()> callback);
+
+    // Icons made so far, free or flying.
+    const std::vector<engine::Ref<engine::GameObject>>& listSeed() const { return *listSeed_; }
+    // Icons still on their way.
+    int flying() const;
 
 private:
-    engine::Routine IERelease(engine::Vector3 start, engine::Vector3 target, std::string icon);
-    engine::Routine IESeed(engine::Ref<engine::GameObject> seed, engine::Vector3 start, engine::Vector3 target);
-    engine::GameObject* TakeSeed();
+    engine::Routine IELaunch(engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> target, std::string icon);
+    engine::GameObject& TakeSeed();
 
-    std::function<void()> onEnd_;
-    std::vector<engine::Ref<engine::GameObject>> seeds_;
-    int flying_ = 0;
+    engine::NotCopied<std::vector<engine::Ref<engine::GameObject>>> listSeed_;
     // Decoration: its draws must not move the gameplay random sequence.
     engine::NotCopied<engine::RandomStream> random_;
 };

@@ -29,6 +29,8 @@ protected:
 TEST_F(RewardsEndToEndTest, TheMenuPopsItsBoardsInOrderAndEachClaimPaysExactlyItsGifts) {
     UseAds();
     GameDatas::SetStageCurrent(3);
+    // Past the stage-3 hint of the menu tutorial.
+    GameDatas::ClearTutorial(TutorialID::menu_stage3);
     OpenWithContent();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"BoardSaleHeroMegan", "BoardSaleDrone", "BoardDailyGift"}));
 

@@ -1,8 +1,10 @@
-// A fresh player's road through the real scenes: the policy, stage 1, the menu, a hero level,
-// stage 2 chosen on the map, and back. Both stages are played by the automatic player with the
-// fast-boss switch and a hero made strong enough to clear them quickly; the victory board's own
-// answer leads back to the menu. Everything in the menu is the player's own taps.
+// A fresh player's road through the real scenes: the policy, stage 1, the menu and its tutorial
+// (the damage skill, then stage 2 from the map), a hero level on the way, and back to the stage-3
+// hint. Both stages are played by the automatic player with the fast-boss switch and a hero made
+// strong enough to clear them quickly; the victory board's own answer leads back to the menu.
+// Everything in the menu is the player's own taps, on the hinted button while a hint is lit.
 #include "core/startup/StartupFixture.h"
+#include "../support/TutorialSteps.h"
 
 #include <memory>
 
@@ -27,6 +29,11 @@ protected:
         engine::Resources::Add("ResourcesData", std::move(*content));
     }
 
+    // Waits for the tutorial's hint on the button and taps it.
+    void Follow(const std::string& path, bool handShows = true) {
+        ASSERT_TRUE(AwaitHint(rt, path, handShows));
+        Tap(path);
+    }
     void Tap(const std::string& path) {
         const engine::ui::ClickOutcome outcome = engine::ui::Click(path);
         ASSERT_TRUE(outcome.clicked()) << path << ": " << outcome.message;
@@ -72,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(MenuRoadTest, AFreshPlayerWinsStageOneUpgradesTheHeroAndPlaysStageTwoFromTheMap) {
+TEST_F(MenuRoadTest, AFreshPlayerWinsStageOneFollowsTheMenuTutorialToStageTwoAndComesBackToTheStageThreeHint) {
     StrongHeroAndShortWaves();
     Launch();
     ASSERT_TRUE(rt.StepUntil([] { return engine::ui::OpenBoards("Canvas/Boards") == std::vector<std::string>{"BoardPolicy"}; }, 120));
@@ -92,19 +99,27 @@ TEST_F(MenuRoadTest, AFreshPlayerWinsStageOneUpgradesTheHeroAndPlaysStageTwoFrom
     ASSERT_EQ(hero.level(), 1);
     ASSERT_EQ(hero.priceUpgrade(), 2000);
 
-    // The menu: the hero first, then a level for it.
+    // The menu: the boards it pops first, then the tutorial's hints, one lit button at a time.
     EXPECT_EQ(engine::ui::Find("Canvas/Tabs/TabHeroes")->activeInHierarchy(), true);
-    Tap("Canvas/Tabs/TabHeroes/PageHeroes/ButtonUpgrade");
+    CloseMenuBoards(rt);
+    Follow("Canvas/MenuBar/ButtonHeroes", false);
+    Follow("Canvas/Tabs/TabHeroes/PageHeroes/ButtonUpgrade");
+    TouchScreen(rt);  // the tutorial's bubble
+    Follow("Canvas/Boards/BoardHeroInfomation/Panel/TreeDamage/ButtonUpgrade");
+    EXPECT_EQ(hero.GetLevelSkill(1), 1);
+    // Between hints every button reacts: a level for the hero on the same board.
+    rt.Step(2);
     Tap("Canvas/Boards/BoardHeroInfomation/Panel/ButtonUpgrade");
     EXPECT_EQ(hero.level(), 2);
     EXPECT_EQ(GameDatas::Gold(), 100);
     Tap("Canvas/Boards/BoardHeroInfomation/Panel/ButtonClose");
 
-    // Stage 2 on the map, at normal.
-    Tap("Canvas/MenuBar/ButtonMap");
-    Tap("Canvas/Tabs/TabMap/Map/Content/Stage2");
+    // Stage 2 from the map, at normal, from the Play hint.
+    Follow("Canvas/MenuBar/ButtonMap");
+    EXPECT_TRUE(GameDatas::IsClearTutorial(TutorialID::menu_stage_2));
+    Follow("Canvas/Tabs/TabMap/Map/Content/Stage2");
     ASSERT_EQ(engine::ui::OpenBoards("Canvas/Boards"), std::vector<std::string>{"BoardSelectLevel"});
-    Tap("Canvas/Boards/BoardSelectLevel/Panel/ButtonPlay");
+    Follow("Canvas/Boards/BoardSelectLevel/Panel/ButtonPlay");
     ASSERT_TRUE(StepUntilScene("GamePlay"));
     EXPECT_EQ(GameSetup::stageSelected, 2);
     EXPECT_EQ(GameSetup::gameLevel, GameLevel::normal);
@@ -116,11 +131,14 @@ TEST_F(MenuRoadTest, AFreshPlayerWinsStageOneUpgradesTheHeroAndPlaysStageTwoFrom
     EXPECT_EQ(GameDatas::StageCurrent(), 3);
     EXPECT_EQ(GameDatas::Gold(), 100 + VictoryGold(2) + secondRunGold);
     EXPECT_EQ(hero.level(), 2);
-    // The map shows the way won: stage 2 passed with its star, stage 3 current.
-    Tap("Canvas/MenuBar/ButtonMap");
+    // The stage-3 hint: the map, where stage 2 shows passed with its star and stage 3 current.
+    CloseMenuBoards(rt);
+    Follow("Canvas/MenuBar/ButtonMap");
+    EXPECT_TRUE(GameDatas::IsClearTutorial(TutorialID::menu_stage3));
     EXPECT_TRUE(engine::ui::Find("Canvas/Tabs/TabMap/Map/Content/Stage2/Pass")->activeInHierarchy());
     EXPECT_TRUE(engine::ui::Find("Canvas/Tabs/TabMap/Map/Content/Stage2/Stars/Star1")->activeInHierarchy());
     EXPECT_TRUE(engine::ui::Find("Canvas/Tabs/TabMap/Map/Content/Stage3/Current")->activeInHierarchy());
+    ASSERT_TRUE(AwaitHint(rt, "Canvas/Tabs/TabMap/Map/Content/Stage3"));
 }
 
 }  // namespace

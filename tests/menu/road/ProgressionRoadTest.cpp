@@ -61,6 +61,8 @@ protected:
 TEST_F(ProgressionRoadTest, UpgradesPiecesAndCompanionsAllActInStageOne) {
     GameDatas::SetIsPrivacyPolicy(true);
     GameDatas::SetStageCurrent(2);
+    // A player who has had the menu tutorial already.
+    GameDatas::ClearTutorial(TutorialID::menu_stage_2);
     GameDatas::SetNumberOpenGame(1);
     // Today's gift is taken, so nothing pops over the menu on the way in.
     GameDatas::SetTimeTargetDailyGift(engine::WallClock::Current().Now().AddHours(24));

@@ -128,7 +128,8 @@ protected:
         engine::Resources::Add("ResourcesData", std::move(registry));
     }
 
-    // Publishes the registry, loads the menu and lets its first frames run.
+    // Publishes the registry, loads the menu and lets its first frames run. Unless the test asks
+    // for it, the menu tutorial stays out of the way of the taps.
     void OpenMenu() {
         Publish();
         content::RegisterGameMenuScene();
@@ -136,6 +137,9 @@ protected:
             engine::GameObject::Create("PlayMarker");
         });
         rt.LoadSceneNow("GameMenu");
+        if (!menuTutorial) {
+            if (engine::GameObject* tutorial = engine::ui::Find("GameMenu_Tutorial")) tutorial->SetActive(false);
+        }
         rt.Step(3);
     }
 
@@ -159,6 +163,8 @@ protected:
 
     // With the content's equipment, drone, vehicle and upgrade tables in the registry.
     bool progressionTables = false;
+    // With the menu tutorial's hints.
+    bool menuTutorial = false;
     engine::Runtime rt{{.headless = true, .seed = 7, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}}};
     std::unique_ptr<platform::Preferences> prefs;
     engine::FakeWallClock clock;
