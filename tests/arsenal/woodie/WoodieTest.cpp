@@ -50,17 +50,32 @@ protected:
     static void EndShots() {
         for (BulletTriggerWoodie* s : Shots()) s->gameObject().SetActive(false);
     }
-    // The shots of the skill volley fired in this frame: at most three steps from where they
-    // began (a shot taken again from its pool may run a step ahead in its first frame), while
-    // those of a volley four frames back are five steps or more away.
-    static std::vector<BulletTriggerWoodie*> FreshVolley() {
+    // The shots of the skill volley that came out this frame: shots first seen this frame, or taken
+    // again from their pool (nearer their start than when last seen), still near their start. How
+    // far a new shot has flown when it is first seen depends on where in the frame it was fired.
+    std::vector<BulletTriggerWoodie*> FreshVolley() {
         std::vector<BulletTriggerWoodie*> out;
+        const int now = Time::frameCount();
         for (BulletTriggerWoodie* s : Shots("WoodieShotSkill")) {
-            const float step = s->pointerMovement->speed / 60.0f;
-            if ((s->transform().position() - s->root).magnitude() < 3.5f * step) out.push_back(s);
+            const float d = (s->transform().position() - s->root).magnitude();
+            // Well short of the four steps a volley of four frames back has gone further.
+            const bool near = d < 4.5f * s->pointerMovement->speed / 60.0f;
+            auto it = seen_.find(s);
+            if (it == seen_.end() || d < it->second.distance - 1e-4f) {
+                seen_[s] = {d, now};
+                if (near) out.push_back(s);
+                continue;
+            }
+            if (it->second.frame == now && near) out.push_back(s);
+            it->second.distance = d;
         }
         return out;
     }
+    struct Seen {
+        float distance;
+        int frame;
+    };
+    std::map<const BulletTriggerWoodie*, Seen> seen_;
     static Vector2 Heading(const BulletTriggerWoodie& s) {
         const Vector3 d = s.posGoal - s.root;
         return Vector2(d.x, d.y).normalized();
@@ -226,6 +241,7 @@ TEST_F(WoodieTest, TheSkillVolleyLeavesEveryFourthFrameAndGoesOnAfterTheSkillUnt
     EndShots();
     Seconds(2.0f);
     ASSERT_FALSE(skill->IsSkilling());
+    FreshVolley();  // what is already out is not counted below
     int volleys = 0;
     for (int i = 0; i < 40; ++i) {
         Frames(1);
