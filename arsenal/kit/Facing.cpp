@@ -2,6 +2,7 @@
 
 #include "core/helpers/Quaternion2D.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 
@@ -27,6 +28,14 @@ void Facing::EaseLocalTo(engine::Transform& t, const Quaternion& wanted, float f
 
 Quaternion Facing::EaseUpToward(engine::Transform& t, const Vector3& point, float factor) {
     return EaseTo(t, UpAlong(Toward(t.position(), point)), factor);
+}
+
+void Facing::EaseUpTowardOrRest(engine::Transform& t, const engine::GameObject* target, float factor) {
+    if (target) {
+        EaseUpToward(t, target->transform().position(), factor);
+    } else {
+        EaseLocalTo(t, Quaternion::identity, factor);
+    }
 }
 
 bool Facing::Within(const Quaternion& a, const Quaternion& b, float degrees) {

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -22,6 +23,9 @@ public:
     static void EaseLocalTo(engine::Transform& t, const engine::Quaternion& wanted, float factor);
     // EaseTo with the rotation that puts the up axis toward the point.
     static engine::Quaternion EaseUpToward(engine::Transform& t, const engine::Vector3& point, float factor);
+    // A held weapon: eased toward the target while there is one, else back to its rest pose
+    // (no local rotation).
+    static void EaseUpTowardOrRest(engine::Transform& t, const engine::GameObject* target, float factor);
     // Whether two rotations differ by less than `degrees`; an absolute dot above 0.999999 is 0.
     static bool Within(const engine::Quaternion& a, const engine::Quaternion& b, float degrees = kAimDegrees);
     // The skeleton's local rotation: a half turn about the vertical axis when mirrored, else none.

@@ -57,13 +57,7 @@ float Andor_Attack::timeLife() const { return TableTimeLife(database); }
 
 void Andor_Attack::Update() {
     if (Andor_FindTarget* finder = findTarget.Get()) TargetPick::KeepOrRandom(target, *finder);
-    engine::Transform* turning = body.Get();
-    if (!turning) return;
-    if (target) {
-        Facing::EaseUpToward(*turning, target->transform().position(), kTurn);
-    } else {
-        Facing::EaseLocalTo(*turning, engine::Quaternion::identity, kTurn);
-    }
+    if (engine::Transform* turning = body.Get()) Facing::EaseUpTowardOrRest(*turning, target.Get(), kTurn);
 }
 
 void Andor_Attack::Attack() {

@@ -54,13 +54,7 @@ float Hadad_Attack::timeLife() const { return TableTimeLife(database); }
 
 void Hadad_Attack::Update() {
     if (Hadad_FindTarget* finder = findTarget.Get()) TargetPick::KeepOrRandom(target, *finder);
-    engine::Transform* turning = body.Get();
-    if (!turning) return;
-    if (target) {
-        Facing::EaseUpToward(*turning, target->transform().position(), kTurn);
-    } else {
-        Facing::EaseLocalTo(*turning, engine::Quaternion::identity, kTurn);
-    }
+    if (engine::Transform* turning = body.Get()) Facing::EaseUpTowardOrRest(*turning, target.Get(), kTurn);
 }
 
 void Hadad_Attack::Attack() {
