@@ -14,8 +14,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ConvexDecomposition.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/CoreGeometry.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -49,6 +53,40 @@ bool SameFrame(const Affine2D& x, const Affine2D& y) {
     const float span = 1.0f + std::max({std::fabs(x.tx), std::fabs(x.ty), std::fabs(y.tx), std::fabs(y.ty)});
     return x.Near(y, 1e-5f * span);
 }
+
+// Colliders and bodies told apart by their type record. The pose watcher runs on every write to
+// a watched transform, and a dynamic_cast per component there was a large share of moving a
+// crowd. Every collider type and Rigidbody2D are final, so the record names the exact type.
+struct PhysicsTypes {
+    const ComponentType* body = &ComponentType::Of<Rigidbody2D>();
+    std::array<const ComponentType*, 4> colliders{&ComponentType::Of<CircleCollider2D>(), &ComponentType::Of<BoxCollider2D>(),
+                                                  &ComponentType::Of<PolygonCollider2D>(), &ComponentType::Of<EdgeCollider2D>()};
+};
+
+const PhysicsTypes& Types() {
+    static const PhysicsTypes types;
+    return types;
+}
+
+Collider2D* AsCollider(Component& c) {
+    if (PhysicsWorld::legacyPaths) return dynamic_cast<Collider2D*>(&c);
+    if (c.isBehaviour()) return nullptr;
+    const ComponentType* type = &c.type();
+    for (const ComponentType* t : Types().colliders) {
+        if (t == type) return static_cast<Collider2D*>(&c);
+    }
+    return nullptr;
+}
+
+Rigidbody2D* AsBody(Component& c) {
+    if (PhysicsWorld::legacyPaths) return dynamic_cast<Rigidbody2D*>(&c);
+    return !c.isBehaviour() && &c.type() == Types().body ? static_cast<Rigidbody2D*>(&c) : nullptr;
+}
+
+// The way a shape moved by a pose write is taken as the way it is heading: a bullet or a pulled
+// gem placed anew every frame then keeps its box in the layer tree for several frames instead of
+// being re-inserted at each write.
+b2Vec2 Heading(const b2Vec2& move) { return PhysicsWorld::legacyPaths ? b2Vec2(0.0f, 0.0f) : move; }
 
 void SortById(std::vector<Collider2D*>& out) {
     std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
@@ -101,9 +139,9 @@ void PhysicsWorld::PoseWritten(Transform& t) {
     const GameObject& o = t.gameObject();
     for (int i = 0; i < o.componentCount(); ++i) {
         Component& c = o.GetComponentAt(i);
-        if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
+        if (auto* collider = AsCollider(c)) {
             if (collider->state_->world == world) world->QueueCollider(*collider);
-        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&c)) {
+        } else if (auto* rb = AsBody(c)) {
             if (rb->state_->world == world) world->QueueBody(*rb);
         }
     }
@@ -135,9 +173,9 @@ void PhysicsWorld::UpdateWatch(Transform& t) {
     bool watched = false;
     for (int i = 0; i < o.componentCount() && !watched; ++i) {
         Component& c = o.GetComponentAt(i);
-        if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
+        if (auto* collider = AsCollider(c)) {
             watched = collider->InWorld();
-        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&c)) {
+        } else if (auto* rb = AsBody(c)) {
             watched = rb->state_->index >= 0;
         }
     }
@@ -355,7 +393,7 @@ Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
         for (int i = 0; i < o.componentCount(); ++i) {
-            auto* rb = dynamic_cast<Rigidbody2D*>(&o.GetComponentAt(i));
+            Rigidbody2D* rb = AsBody(o.GetComponentAt(i));
             if (rb && rb->state_->body) return rb;
         }
     }
@@ -393,6 +431,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 
     b2Body* body = nullptr;
     bool moved = false;
+    b2Vec2 move(0.0f, 0.0f);
     if (target) {
         body = target->state_->body;
     } else {
@@ -403,6 +442,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
             def.angle = angle;
             st.ownBody = world_.CreateBody(&def);
         } else if (st.ownBody->GetPosition() != p || st.ownBody->GetAngle() != angle) {
+            move = p - st.ownBody->GetPosition();
             st.ownBody->SetTransform(p, angle);
             moved = true;
         }
@@ -415,7 +455,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (rebuild) {
         BuildFixtures(c, *body, frame, scale);
     } else if (moved) {
-        RefreshPieces(c, b2Vec2(0.0f, 0.0f));
+        RefreshPieces(c, Heading(move));
     }
 }
 
@@ -640,8 +680,9 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     if (std::fabs(std::remainder(angle - bodyAngle, kTwoPi)) < 1e-6f) angle = bodyAngle;
     const b2Vec2 pos(p.x, p.y);
     if (pos != b->GetPosition() || angle != bodyAngle) {
+        const b2Vec2 move = pos - b->GetPosition();
         b->SetTransform(pos, angle);
-        RefreshPieces(rb, b2Vec2(0.0f, 0.0f));
+        RefreshPieces(rb, Heading(move));
     }
     st.writtenPosition = Vector2(pos.x, pos.y);
     st.writtenAngle = angle;
