@@ -51,6 +51,20 @@ Collider2D* ContactTracker::Resolve(const Side& side) {
     return static_cast<Collider2D*>(ObjectRegistry::Resolve(side.handle));
 }
 
+std::uint8_t ContactTracker::HookBit(bool trigger, EventKind kind) {
+    return static_cast<std::uint8_t>(1u << ((trigger ? 3 : 0) + static_cast<int>(kind)));
+}
+
+bool ContactTracker::Listened(const Collider2D& lo, const Collider2D& hi, bool trigger, EventKind kind) {
+    if (PhysicsWorld::legacyPaths) return true;
+    auto hooks = [](const Collider2D& c) {
+        const GameObject& own = c.gameObject();
+        const Rigidbody2D* rb = c.state_->body;
+        return static_cast<std::uint8_t>(own.contactHooks() | (rb ? rb->gameObject().contactHooks() : 0));
+    };
+    return ((hooks(lo) | hooks(hi)) & HookBit(trigger, kind)) != 0;
+}
+
 bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
     return c && PhysicsWorld::Participates(*c) && c->state_->session == side.session;
 }
@@ -136,7 +150,9 @@ void ContactTracker::Update(PhysicsWorld& world) {
         if (oldFirst) {
             // No longer touching: an Exit only if both sides are still in the world as they were.
             const Pair& old = pairs_[i++];
-            if (InPlay(Resolve(old.lo), old.lo) && InPlay(Resolve(old.hi), old.hi)) {
+            const Collider2D* lo = Resolve(old.lo);
+            const Collider2D* hi = Resolve(old.hi);
+            if (InPlay(lo, old.lo) && InPlay(hi, old.hi) && Listened(*lo, *hi, old.trigger, EventKind::Exit)) {
                 AddEvent(world, old, EventKind::Exit, nullptr, nullptr);
             }
             continue;
@@ -149,8 +165,10 @@ void ContactTracker::Update(PhysicsWorld& world) {
         }
         const Touch* first = &touches_[j];
         const Touch* last = &touches_[groupEnd - 1];
-        if (!continuing) AddEvent(world, now, EventKind::Enter, first, last);
-        AddEvent(world, now, EventKind::Stay, first, last);
+        const Collider2D& lo = *world.slots_[first->loSlot].collider;
+        const Collider2D& hi = *world.slots_[first->hiSlot].collider;
+        if (!continuing && Listened(lo, hi, now.trigger, EventKind::Enter)) AddEvent(world, now, EventKind::Enter, first, last);
+        if (Listened(lo, hi, now.trigger, EventKind::Stay)) AddEvent(world, now, EventKind::Stay, first, last);
         next_.push_back(now);
         j = groupEnd;
     }
@@ -220,7 +238,7 @@ void ContactTracker::DeliverTo(Collider2D& self, Collider2D& other, const Event&
     // disabled ones included; the list is taken before any of them runs. A behaviour whose type
     // leaves this hook at Behaviour's empty default would do nothing with the call and is passed
     // over, so a crowd pressing together costs only the scripts that listen.
-    const std::uint8_t hook = static_cast<std::uint8_t>(1u << ((e.pair.trigger ? 3 : 0) + static_cast<int>(e.kind)));
+    const std::uint8_t hook = HookBit(e.pair.trigger, e.kind);
     receivers_.clear();
     auto collect = [this, hook](const GameObject& o) {
         for (int i = 0; i < o.componentCount(); ++i) {

@@ -80,6 +80,11 @@ private:
     static Vector2 ImpactVelocity(const Collider2D& c);
     // Still enabled on an active, live object, and in the world as it was when the pair began.
     static bool InPlay(const Collider2D* c, const Side& side);
+    // The ComponentType::contactHooks bit of an event.
+    static std::uint8_t HookBit(bool trigger, EventKind kind);
+    // Whether a behaviour on either side overrides the event's hook. Events nobody listens to are
+    // not recorded: their contact points would be worked out for nothing.
+    static bool Listened(const Collider2D& lo, const Collider2D& hi, bool trigger, EventKind kind);
     template <class Add>
     static void FindTriggerTouches(const PhysicsWorld& world, Add& add);
     void AddEvent(const PhysicsWorld& world, const Pair& pair, EventKind kind, const Touch* first, const Touch* last);

@@ -4,6 +4,7 @@
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_contact_manager.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_common.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
@@ -200,6 +201,7 @@ void PhysicsWorld::FixedStep(float h) {
     Sync();
     bool anyContinuous = false;
     for (Rigidbody2D* rb : bodies_) {
+        UpdateParking(*rb);
         BeforeStep(*rb, h);
         anyContinuous = anyContinuous || rb->def_.collisionDetection == CollisionDetectionMode2D::Continuous;
     }
@@ -209,7 +211,10 @@ void PhysicsWorld::FixedStep(float h) {
     stepping_ = true;
     world_.Step(h, kVelocityIterations, kPositionIterations);
     stepping_ = false;
-    for (Rigidbody2D* rb : bodies_) AfterStep(*rb);
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->state_->parked) StepParked(*rb, h);
+        AfterStep(*rb);
+    }
     // The transforms written here come from the bodies; nothing to push back at the next sync.
     writingBack_ = true;
     for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
@@ -505,6 +510,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& fr
         if (c.isTrigger_) {
             st.pieces.push_back(index_.AddTrigger(c, body, *def.shape, layer));
         } else {
+            if (st.body && st.body->state_->parked) Unpark(*st.body);
             b2Fixture* f = body.CreateFixture(&def);
             st.fixtures.push_back(f);
             st.pieces.push_back(index_.AddSolid(c, *f, layer));
@@ -614,6 +620,7 @@ void PhysicsWorld::ReattachSubtree(Rigidbody2D& rb) {
 void PhysicsWorld::BodySimulatedChanged(Rigidbody2D& rb) {
     Rigidbody2D::State& st = *rb.state_;
     if (!st.body) return;
+    st.parked = false;
     st.body->SetEnabled(rb.def_.simulated);
     // Leaving the simulation is leaving the world: silent, and a fresh Enter on return.
     for (Collider2D* c : st.colliders) BumpSession(*c);
@@ -722,12 +729,17 @@ void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
     const b2Vec2 force(st.pendingForce.x, st.pendingForce.y);
     st.pendingForce = Vector2::zero;
     st.stepVelocity = Vector2::zero;
-    if (!b->IsEnabled()) {
+    st.stepForce = Vector2::zero;
+    if (!rb.def_.simulated) {
         st.hasMove = st.hasMoveRotation = false;
         return;
     }
     const RigidbodyType2D type = rb.def_.bodyType;
-    if (type == RigidbodyType2D::Dynamic && (force.x != 0.0f || force.y != 0.0f)) b->ApplyForceToCenter(force, true);
+    if (type == RigidbodyType2D::Dynamic && (force.x != 0.0f || force.y != 0.0f)) {
+        b->ApplyForceToCenter(force, true);
+        // What Box2D accumulates from its cleared force.
+        st.stepForce += Vector2(force.x, force.y);
+    }
 
     if (st.hasMove) {
         const b2Vec2 target(st.moveTarget.x, st.moveTarget.y);
@@ -770,6 +782,71 @@ void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
     st.stepVelocity = Vector2(v.x, v.y);
 }
 
+void PhysicsWorld::UpdateParking(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    b2Body* b = st.body;
+    if (!b) return;
+    if (legacyPaths) {
+        if (st.parked) Unpark(rb);
+        return;
+    }
+    // Box2D makes an island of every body that moves, shapes or not, and pays its set-up and
+    // timers for each: a crowd of trigger-only shots cost as much there as the pressed enemies.
+    // Without a solid fixture a body has no contact, so its motion is that of a free body.
+    // A static one is left alone: Box2D never moves it either, and it stays parked until a
+    // solid shape needs it in the solver.
+    if (!st.parked && rb.def_.simulated && rb.Movable() && !b->GetFixtureList()) {
+        b->SetEnabled(false);
+        st.parked = true;
+    }
+}
+
+void PhysicsWorld::Unpark(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    st.parked = false;
+    if (st.body) st.body->SetEnabled(rb.def_.simulated);
+}
+
+void PhysicsWorld::StepParked(Rigidbody2D& rb, float h) {
+    // b2Island::Solve for a body with no contact, operation for operation, so a parked body lands
+    // where Box2D would have put it. Its mass centre is its origin: it has no solid shape.
+    b2Body* b = rb.state_->body;
+    if (rb.def_.bodyType == RigidbodyType2D::Static) return;
+    const b2Vec2 c0 = b->GetWorldCenter();
+    const float a0 = b->GetAngle();
+    b2Vec2 v = b->GetLinearVelocity();
+    float w = b->GetAngularVelocity();
+    if (rb.def_.bodyType == RigidbodyType2D::Dynamic) {
+        const float mass = b->GetMass();
+        const float invMass = mass > 0.0f ? 1.0f / mass : 0.0f;
+        const float inertia = b->GetInertia();
+        const float invI = inertia > 0.0f ? 1.0f / inertia : 0.0f;
+        const float torque = 0.0f;
+        const b2Vec2 force(rb.state_->stepForce.x, rb.state_->stepForce.y);
+        v += h * invMass * (b->GetGravityScale() * mass * world_.GetGravity() + force);
+        w += h * invI * torque;
+        v *= 1.0f / (1.0f + h * b->GetLinearDamping());
+        w *= 1.0f / (1.0f + h * b->GetAngularDamping());
+    }
+    const b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+        const float ratio = b2_maxTranslation / translation.Length();
+        v *= ratio;
+    }
+    const float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+        const float ratio = b2_maxRotation / b2Abs(rotation);
+        w *= ratio;
+    }
+    b2Vec2 c = c0;
+    float a = a0;
+    c += h * v;
+    a += h * w;
+    b->SetLinearVelocity(v);
+    b->SetAngularVelocity(w);
+    if (c != c0 || a != a0) b->SetTransform(c, a);
+}
+
 void PhysicsWorld::AfterStep(Rigidbody2D& rb) {
     Rigidbody2D::State& st = *rb.state_;
     b2Body* b = st.body;
@@ -790,7 +867,7 @@ void PhysicsWorld::AfterStep(Rigidbody2D& rb) {
 void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     Rigidbody2D::State& st = *rb.state_;
     b2Body* b = st.body;
-    if (!b || !b->IsEnabled()) return;
+    if (!b || !rb.def_.simulated) return;
     const b2Vec2 p = b->GetPosition();
     const float angle = b->GetAngle();
     const bool moved = p.x != st.writtenPosition.x || p.y != st.writtenPosition.y;
