@@ -55,14 +55,18 @@ std::uint8_t ContactTracker::HookBit(bool trigger, EventKind kind) {
     return static_cast<std::uint8_t>(1u << ((trigger ? 3 : 0) + static_cast<int>(kind)));
 }
 
-bool ContactTracker::Listened(const Collider2D& lo, const Collider2D& hi, bool trigger, EventKind kind) {
-    if (PhysicsWorld::legacyPaths) return true;
-    auto hooks = [](const Collider2D& c) {
-        const GameObject& own = c.gameObject();
+void ContactTracker::GatherHooks(const PhysicsWorld& world) {
+    // Once per collider rather than per pair: a crowd has many more touching pairs than colliders.
+    hooks_.resize(world.slots_.size());
+    for (std::size_t i = 0; i < world.slots_.size(); ++i) {
+        const Collider2D& c = *world.slots_[i].collider;
         const Rigidbody2D* rb = c.state_->body;
-        return static_cast<std::uint8_t>(own.contactHooks() | (rb ? rb->gameObject().contactHooks() : 0));
-    };
-    return ((hooks(lo) | hooks(hi)) & HookBit(trigger, kind)) != 0;
+        hooks_[i] = static_cast<std::uint8_t>(c.gameObject().contactHooks() | (rb ? rb->gameObject().contactHooks() : 0));
+    }
+}
+
+bool ContactTracker::Listened(std::uint32_t loSlot, std::uint32_t hiSlot, std::uint8_t bits) const {
+    return PhysicsWorld::legacyPaths || ((hooks_[loSlot] | hooks_[hiSlot]) & bits) != 0;
 }
 
 bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
@@ -73,7 +77,7 @@ bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
 // never pair, one of the two bodies must be dynamic, the layers must touch in the live matrix and
 // both colliders must be in play. They touch when their shapes lie within kTouchDistance.
 template <class Add>
-void ContactTracker::FindTriggerTouches(const PhysicsWorld& world, Add& add) {
+void ContactTracker::FindTriggerTouches(const PhysicsWorld& world, Add& add) const {
     const PieceIndex& index = world.index_;
     for (const int ti : index.triggers()) {
         const PieceIndex::Piece& t = index[ti];
@@ -92,15 +96,18 @@ void ContactTracker::FindTriggerTouches(const PhysicsWorld& world, Add& add) {
             if (p.collider == t.collider || p.body == t.body) return;
             if (!dynamic && p.body->GetType() != b2_dynamicBody) return;
             if (!PhysicsWorld::Participates(*p.collider)) return;
+            const auto ts = static_cast<std::uint32_t>(t.collider->state_->index);
+            const auto ps = static_cast<std::uint32_t>(p.collider->state_->index);
+            if (!Listened(ts, ps, kTriggerHooks)) return;
             if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
-            add(static_cast<std::uint32_t>(t.collider->state_->index), static_cast<std::uint32_t>(p.collider->state_->index),
-                nullptr, true);
+            add(ts, ps, nullptr, true);
         });
     }
 }
 
 void ContactTracker::Update(PhysicsWorld& world) {
     touches_.clear();
+    GatherHooks(world);
     auto add = [&](std::uint32_t ia, std::uint32_t ib, b2Contact* k, bool trigger) {
         const std::uint64_t ida = world.slots_[ia].id, idb = world.slots_[ib].id;
         if (ida < idb) {
@@ -115,6 +122,9 @@ void ContactTracker::Update(PhysicsWorld& world) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         const uintptr_t sa = k->GetFixtureA()->GetUserData().pointer, sb = k->GetFixtureB()->GetUserData().pointer;
         if (!sa || !sb || sa == sb) continue;
+        // A pair no behaviour on either side listens to is not followed at all: the solid pairs
+        // of a pressed crowd would otherwise be sorted and compared every step for nothing.
+        if (!Listened(static_cast<std::uint32_t>(sa - 1), static_cast<std::uint32_t>(sb - 1), kCollisionHooks)) continue;
         add(static_cast<std::uint32_t>(sa - 1), static_cast<std::uint32_t>(sb - 1), k, false);
     }
     FindTriggerTouches(world, add);
@@ -152,7 +162,9 @@ void ContactTracker::Update(PhysicsWorld& world) {
             const Pair& old = pairs_[i++];
             const Collider2D* lo = Resolve(old.lo);
             const Collider2D* hi = Resolve(old.hi);
-            if (InPlay(lo, old.lo) && InPlay(hi, old.hi) && Listened(*lo, *hi, old.trigger, EventKind::Exit)) {
+            if (InPlay(lo, old.lo) && InPlay(hi, old.hi) &&
+                Listened(static_cast<std::uint32_t>(lo->state_->index), static_cast<std::uint32_t>(hi->state_->index),
+                         HookBit(old.trigger, EventKind::Exit))) {
                 AddEvent(world, old, EventKind::Exit, nullptr, nullptr);
             }
             continue;
@@ -165,10 +177,12 @@ void ContactTracker::Update(PhysicsWorld& world) {
         }
         const Touch* first = &touches_[j];
         const Touch* last = &touches_[groupEnd - 1];
-        const Collider2D& lo = *world.slots_[first->loSlot].collider;
-        const Collider2D& hi = *world.slots_[first->hiSlot].collider;
-        if (!continuing && Listened(lo, hi, now.trigger, EventKind::Enter)) AddEvent(world, now, EventKind::Enter, first, last);
-        if (Listened(lo, hi, now.trigger, EventKind::Stay)) AddEvent(world, now, EventKind::Stay, first, last);
+        if (!continuing && Listened(first->loSlot, first->hiSlot, HookBit(now.trigger, EventKind::Enter))) {
+            AddEvent(world, now, EventKind::Enter, first, last);
+        }
+        if (Listened(first->loSlot, first->hiSlot, HookBit(now.trigger, EventKind::Stay))) {
+            AddEvent(world, now, EventKind::Stay, first, last);
+        }
         next_.push_back(now);
         j = groupEnd;
     }

@@ -162,7 +162,8 @@ TEST_F(BodyTest, ABodyWithOnlyTriggersMovesAsAFreeSolidBodyAndCollidesOnceItHasA
             ASSERT_TRUE(Pos(t.trigger->gameObject()).Exactly(Pos(t.solid->gameObject())));
         }
     }
-    EXPECT_GT(pushed.solid->position().y, -2.0f) << "the forces moved the pair";
+    EXPECT_GT(pushed.solid->position().x, 2.5f) << "the pair moved";
+    EXPECT_GT(pushed.solid->rotation(), 10.0f) << "and turned";
     EXPECT_GT(fast.solid->position().x, 0.0f) << "Box2D's per-step travel limit holds for both";
 
     // A solid shape added to a trigger-only body puts it back into the solver.
