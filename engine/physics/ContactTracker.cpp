@@ -58,11 +58,14 @@ std::uint8_t ContactTracker::HookBit(bool trigger, EventKind kind) {
 void ContactTracker::GatherHooks(const PhysicsWorld& world) {
     // Once per collider rather than per pair: a crowd has many more touching pairs than colliders.
     hooks_.resize(world.slots_.size());
+    anyHooks_ = 0;
     for (std::size_t i = 0; i < world.slots_.size(); ++i) {
         const Collider2D& c = *world.slots_[i].collider;
         const Rigidbody2D* rb = c.state_->body;
         hooks_[i] = static_cast<std::uint8_t>(c.gameObject().contactHooks() | (rb ? rb->gameObject().contactHooks() : 0));
+        anyHooks_ |= hooks_[i];
     }
+    if (PhysicsWorld::legacyPaths) anyHooks_ = 0xff;
 }
 
 bool ContactTracker::Listened(std::uint32_t loSlot, std::uint32_t hiSlot, std::uint8_t bits) const {
@@ -118,7 +121,10 @@ void ContactTracker::Update(PhysicsWorld& world) {
     };
     // Box2D's contacts are the solid pairs. Every fixture in the list belongs to a collider in the
     // world: one that leaves takes its fixtures, and their contacts, with it.
-    for (b2Contact* k = world.world_.GetContactList(); k; k = k->GetNext()) {
+    // With no collision hook anywhere in the world, no solid pair is followed and Box2D's contact
+    // list, thousands long in a crowd, is not walked at all.
+    b2Contact* const solids = (anyHooks_ & kCollisionHooks) ? world.world_.GetContactList() : nullptr;
+    for (b2Contact* k = solids; k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         const uintptr_t sa = k->GetFixtureA()->GetUserData().pointer, sb = k->GetFixtureB()->GetUserData().pointer;
         if (!sa || !sb || sa == sb) continue;
@@ -127,7 +133,7 @@ void ContactTracker::Update(PhysicsWorld& world) {
         if (!Listened(static_cast<std::uint32_t>(sa - 1), static_cast<std::uint32_t>(sb - 1), kCollisionHooks)) continue;
         add(static_cast<std::uint32_t>(sa - 1), static_cast<std::uint32_t>(sb - 1), k, false);
     }
-    FindTriggerTouches(world, add);
+    if (anyHooks_ & kTriggerHooks) FindTriggerTouches(world, add);
     // Several fixtures of one collider pair land next to each other; their order among
     // themselves follows Box2D's contact list, which is the same in every run.
     std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {

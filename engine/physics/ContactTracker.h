@@ -101,6 +101,7 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Behaviour*> receivers_;
     std::vector<std::uint8_t> hooks_;
+    std::uint8_t anyHooks_ = 0;  // the union of hooks_
 };
 
 }  // namespace engine
