@@ -77,8 +77,10 @@ TEST_F(UiStalenessTest, AListenerThatMovesTheUiIsSeenByTheNextPointerOfTheSameFr
     rt.input().InjectTouchDown(3, Screen({0, -300}));
     rt.input().InjectTouchDown(4, Screen({0, -300}));
     rt.Step();
-    EXPECT_EQ(UiModule::Get()->FindPointer(3)->hovered.Get(), &button.gameObject());
-    EXPECT_EQ(UiModule::Get()->FindPointer(4)->hovered.Get(), &cover);
+    // The fingers take the pointer ids 0 and 1 in the order they went down.
+    ASSERT_NE(UiModule::Get()->FindPointer(1), nullptr);
+    EXPECT_EQ(UiModule::Get()->FindPointer(0)->hovered.Get(), &button.gameObject());
+    EXPECT_EQ(UiModule::Get()->FindPointer(1)->hovered.Get(), &cover);
     rt.input().InjectTouchUp(3, Screen({0, -300}));
     rt.input().InjectTouchUp(4, Screen({0, -300}));
     rt.Step();
