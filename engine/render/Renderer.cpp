@@ -67,7 +67,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 bool Renderer::isVisible() const {
     RenderSystem* rs = RenderSystem::Find();
-    return rs && *drawnFrame_ >= 0 && *drawnFrame_ == rs->outputCount();
+    return rs && rs->DrewInLastOutput(*this);
 }
 
 float Renderer::DepthFrom(const Camera& camera) const { return camera.DepthOf(transform().position()); }
