@@ -10,7 +10,6 @@
 
 #include "CountingNew.h"
 #include "PlaySetup.h"
-#include "StressCrowd.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,7 +40,34 @@ namespace {
 constexpr int kWarmFrames = 240;
 constexpr int kMeasuredFrames = 600;
 
-using stresscrowd::Load;
+struct Load {
+    const char* name;
+    engine::TemplateRef source;
+    std::vector<engine::Ref<engine::GameObject>> live;
+    int peakCopies = 0;
+};
+
+// A point in the ring from 3 to 15 units around the hero, spread by a golden-angle walk so the
+// run needs no random draws of its own.
+engine::Vector3 Around(const engine::Vector3& hero, int i) {
+    const float a = static_cast<float>(i) * 2.39996f;
+    const float r = 3.0f + 12.0f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+    return {hero.x + r * std::cos(a), hero.y + r * std::sin(a), 0.0f};
+}
+
+void TopUp(Load& load, const engine::Vector3& hero, int& counter, bool fire, int each) {
+    std::erase_if(load.live, [](const engine::Ref<engine::GameObject>& o) { return !o || !o->activeInHierarchy(); });
+    while (static_cast<int>(load.live.size()) < each) {
+        const engine::Vector3 at = Around(hero, counter++);
+        engine::GameObject* o = PoolingManager::GetObjectPooled(load.source, at);
+        if (!o) return;
+        if (auto* init = o->GetComponent<ObjectInit>()) init->InitObject();
+        if (fire) {
+            if (auto* bullet = o->GetComponent<Bullet>()) bullet->Fire(Around(hero, counter * 7));
+        }
+        load.live.emplace_back(*o);
+    }
+}
 
 void BM_StressAroundTheHero(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_stress_prefs";
@@ -71,7 +97,9 @@ void BM_StressAroundTheHero(benchmark::State& state) {
         // The wave spawner keeps its own pace; the loads below are the crowd.
         if (auto* spawner = GamePlay_SpawnEnemies::Instance.Get()) spawner->StopAllCoroutines();
 
-        std::vector<Load> loads = stresscrowd::Loads();
+        std::vector<Load> loads{{"Enemy1", engine::Templates::Get("Enemy1"), {}, 0},
+                                {"Bullet", engine::Templates::Get("Bullet"), {}, 0},
+                                {"ItemDiamond1", engine::Templates::Get("ItemDiamond1"), {}, 0}};
         int counter = 0;
         std::vector<double> costs;
         costs.reserve(kMeasuredFrames);
@@ -79,7 +107,7 @@ void BM_StressAroundTheHero(benchmark::State& state) {
         const std::uint64_t commitsBefore = prefs->LastHandOff();
         for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
             const engine::Vector3 at = hero->transform().position();
-            stresscrowd::TopUpAll(loads, at, counter, each);
+            for (std::size_t i = 0; i < loads.size(); ++i) TopUp(loads[i], at, counter, i == 1, each);
             // Level-up offers would pause play; the crowd keeps moving.
             TimeGame::SetTimeScalePauseGame(1.0f);
             const long long before = benchcount::allocations.load();

@@ -6,17 +6,15 @@
 // (`xvfb-run -s "-screen 0 1080x1920x24" bench_window_stress`); without one it reports the skip.
 #include <benchmark/benchmark.h>
 
+#include "PlayCrowd.h"
 #include "PlaySetup.h"
-#include "StressCrowd.h"
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
-#include "battle/hero/Hero_TakeDamage.h"
-#include "battle/loading/GamePlay_LoadCharacter.h"
-#include "battle/waves/GamePlay_SpawnEnemies.h"
+#include "battle/projectiles/Bullet.h"
 #include "core/time/TimeGame.h"
 #include "engine/backend/SdlVideo.h"
 #include "engine/render/Camera.h"
@@ -59,22 +57,26 @@ void BM_StressInTheWindow(benchmark::State& state) {
             rt.Step(1);
             rt.video().EndFrame();
         };
-        rt.LoadSceneNow("GamePlay");
-        frame();
-        frame();
-        engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
-        if (!hero) {
-            state.SkipWithError("the play scene has no hero");
-            break;
-        }
-        if (auto* intake = hero->GetComponent<Hero_TakeDamage>()) intake->isUnDead = true;
-        if (auto* spawner = GamePlay_SpawnEnemies::Instance.Get()) spawner->StopAllCoroutines();
+        engine::GameObject* hero = benchplay::OpenPlay(rt, state);
+        if (!hero) break;
 
-        std::vector<stresscrowd::Load> loads = stresscrowd::Loads();
-        int counter = 0;
+        // As bench_stress: enemies, fired hero projectiles and gems, 3 to 15 units around the hero.
+        benchplay::Crowd enemies, shots, gems;
+        const std::vector<engine::TemplateRef> enemy{engine::Templates::Get("Enemy1")};
+        const std::vector<engine::TemplateRef> shot{engine::Templates::Get("Bullet")};
+        const std::vector<engine::TemplateRef> gem{engine::Templates::Get("ItemDiamond1")};
         std::vector<double> costs;
         for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
-            stresscrowd::TopUpAll(loads, hero->transform().position(), counter, each);
+            const engine::Vector3 at = hero->transform().position();
+            enemies.TopUp(enemy, at, each, 3.0f, 12.0f);
+            const std::size_t fired = shots.live.size();
+            shots.TopUp(shot, at, each, 3.0f, 12.0f);
+            for (std::size_t k = fired; k < shots.live.size(); ++k) {
+                if (auto* bullet = shots.live[k]->GetComponent<Bullet>()) {
+                    bullet->Fire(benchplay::Around(at, shots.counter * 7, 3.0f, 12.0f));
+                }
+            }
+            gems.TopUp(gem, at, each, 3.0f, 12.0f);
             TimeGame::SetTimeScalePauseGame(1.0f);
             const auto begin = Clock::now();
             frame();

@@ -239,6 +239,7 @@ TEST(AnimationState, EntriesOfATornDownStateComeBackClean) {
         gone.SetAnimation(1, "attack", false).start.AddListener([&](TrackEntry&) { ++staleCalls; });
         for (int i = 0; i < 10; ++i) gone.Update(kFrame);
     }
+    staleCalls = 0;  // what fired while its own state lived
     AnimationState next(&data);
     Timeline tl(next);
     for (const char* name : {"loop1", "die", "attack", "idle"}) {
