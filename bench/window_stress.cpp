@@ -2,8 +2,10 @@
 // hero projectiles and gems around the hero (as bench_stress), every frame drawn through the SDL
 // renderer and presented, without vsync. Prints the median and worst whole frame (simulation,
 // drawing and present), then, with the crowd held still, what a drawn frame alone costs and how
-// many renderers the main camera drew. Needs a display: run it under Xvfb
-// (`xvfb-run -s "-screen 0 1080x1920x24" bench_window_stress`); without one it reports the skip.
+// many renderers the main camera drew, and what clearing and presenting an empty frame costs. The first run builds every shape, off the screen too (the
+// older path), so the figures before and after the viewport cull sit side by side. Needs a
+// display: run it under Xvfb (`xvfb-run -s "-screen 0 1080x1920x24" bench_window_stress`);
+// without one it reports the skip.
 #include <benchmark/benchmark.h>
 
 #include "PlayCrowd.h"
@@ -19,6 +21,7 @@
 #include "engine/backend/SdlVideo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -40,6 +43,8 @@ void BM_StressInTheWindow(benchmark::State& state) {
     auto prefs = platform::Preferences::InMemory();
     benchplay::SetUpFirstStage(*prefs);
     const int each = static_cast<int>(state.range(0));
+    engine::Renderer::cullOutsideView = state.range(1) != 0;
+    state.SetLabel(engine::Renderer::cullOutsideView ? "current" : "every shape built (older path)");
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
 
@@ -94,16 +99,32 @@ void BM_StressInTheWindow(benchmark::State& state) {
             rt.video().EndFrame();
             drawn.push_back(ms(begin, Clock::now()));
         }
+        // And the floor under any frame: clearing the window and presenting it, nothing drawn.
+        std::vector<double> bare;
+        for (int i = 0; i < kStillFrames; ++i) {
+            const auto begin = Clock::now();
+            rt.video().BeginFrame(kBackground);
+            rt.video().EndFrame();
+            bare.push_back(ms(begin, Clock::now()));
+        }
         engine::Camera* main = engine::Camera::main();
         state.counters["median_frame_ms"] = Median(costs);
         state.counters["worst_frame_ms"] = Worst(costs);
         state.counters["fps_at_median"] = Median(costs) > 0.0 ? 1000.0 / Median(costs) : 0.0;
         state.counters["drawn_frame_ms"] = Median(drawn);
+        state.counters["present_only_ms"] = Median(bare);
         state.counters["main_camera_drew"] = main ? static_cast<double>(render.DrawnBy(*main).size()) : 0.0;
     }
+    engine::Renderer::cullOutsideView = true;
     SavePrefs::SetStore(nullptr);
 }
-BENCHMARK(BM_StressInTheWindow)->ArgName("each")->Arg(250)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StressInTheWindow)
+    ->ArgNames({"each", "cull"})
+    ->Args({1000, 0})
+    ->Args({250, 1})
+    ->Args({1000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
