@@ -25,6 +25,8 @@
 // `obj.AddComponent<T>({.radius = 0.3f})` applies it before OnAttached and Awake.
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,6 +40,15 @@ class GameObject;
 class StateHash;
 class Transform;
 struct ComponentType;
+
+// dynamic_cast<T*>(c) for a component, answered from a table after the first time a component's
+// type was asked for T (see below); c may be null, unattached or torn down.
+template <typename T>
+T* ComponentCast(Component* c);
+template <typename T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<const T>(const_cast<Component*>(c));
+}
 
 // A member that is never copied: a copy starts from T's default value.
 template <typename T>
@@ -86,7 +97,7 @@ public:
 
     template <typename T>
     Ref<T> Self() {
-        return Ref<T>(dynamic_cast<T*>(this));
+        return Ref<T>(ComponentCast<T>(this));
     }
 
     template <typename T>
@@ -115,6 +126,8 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend class TemplateCopier;
+    template <typename T>
+    friend T* ComponentCast(Component* c);
 
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
@@ -143,9 +156,64 @@ struct ComponentType {
     // Contact hooks the type overrides: bit (trigger ? 3 : 0) + kind, kind 0 Enter, 1 Stay, 2 Exit;
     // bit 6 is OnParticleCollision. Contact delivery passes over behaviours without the bit.
     uint8_t contactHooks = 0;
+    // The type itself, and a dense number for it (index into the cast tables below).
+    const std::type_info* info = nullptr;
+    uint32_t id = UINT32_MAX;
 
     template <typename T>
     static const ComponentType& Of();
 };
+
+// ---- cast tables ----
+//
+// A component's type record names its most-derived type, and for one most-derived type the cast
+// from its Component subobject to a requested T either always fails or always lands the same
+// number of bytes away. So the first dynamic_cast of a type to T is remembered in T's table, at
+// the type's id, and every later one is a table read. The table is used only while the record is
+// sure to describe the object: after it is attached (the constructors have finished) and before
+// teardown (no destructor has begun); otherwise dynamic_cast answers. Ambiguous, private and
+// failing casts are remembered as failures, exactly as dynamic_cast reported them.
+//
+// Components belong to the main thread (platform threads never touch them), so the tables take
+// no lock.
+namespace detail {
+
+inline constexpr int32_t kCastUnknown = INT32_MIN;
+inline constexpr int32_t kCastFails = INT32_MIN + 1;
+
+// Trivially destructible on purpose: a static destructor may still look a component up at exit.
+struct CastTable {
+    int32_t* offsets = nullptr;
+    uint32_t size = 0;
+};
+template <typename T>
+inline CastTable castTable;
+
+uint32_t NextComponentTypeId();
+// Stores what dynamic_cast answered for c's type (result null = fails).
+void RememberCast(CastTable& table, const Component& c, const ComponentType& type, const void* result);
+
+}  // namespace detail
+
+template <typename T>
+T* ComponentCast(Component* c) {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_convertible_v<Component*, U*>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        const ComponentType* type = c->tornDown_ ? nullptr : c->type_;
+        if (!type) return dynamic_cast<T*>(c);
+        const detail::CastTable& table = detail::castTable<U>;
+        if (type->id < table.size) {
+            const int32_t offset = table.offsets[type->id];
+            if (offset > detail::kCastFails) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+            if (offset == detail::kCastFails) return nullptr;
+        }
+        U* result = dynamic_cast<U*>(c);
+        detail::RememberCast(detail::castTable<U>, *c, *type, result);
+        return result;
+    }
+}
 
 }  // namespace engine

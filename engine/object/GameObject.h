@@ -216,7 +216,7 @@ const ComponentType& ComponentType::Of() {
         static_cast<uint8_t>((detail::OverridesFixedUpdate<T>() ? kFixedUpdate : 0) |
                              (detail::OverridesUpdate<T>() ? kUpdate : 0) |
                              (detail::OverridesLateUpdate<T>() ? kLateUpdate : 0)),
-        detail::PointerHookMask<T>(), detail::ContactHookMask<T>()};
+        detail::PointerHookMask<T>(), detail::ContactHookMask<T>(), &typeid(T), detail::NextComponentTypeId()};
     return type;
 }
 
@@ -244,7 +244,7 @@ T& GameObject::AddComponent(const typename T::Def& def) {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -252,7 +252,7 @@ T* GameObject::GetComponent() const {
 template <typename T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
 }
 

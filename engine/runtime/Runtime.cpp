@@ -13,11 +13,13 @@ namespace engine {
 namespace {
 
 Runtime* current = nullptr;
+uint64_t lastSerial = 0;
 
 }  // namespace
 
 Runtime::Runtime(const RuntimeDef& def)
     : def_(def),
+      serial_(++lastSerial),
       screen_(def.screen),
       input_(std::make_unique<InputSystem>()),
       sequences_(std::make_unique<SequenceScheduler>()),

@@ -26,6 +26,18 @@ namespace engine {
 
 class VideoBackend;
 
+namespace detail {
+// Where FindModule<T> last looked: the runtime (by serial), how many modules it had then, and the
+// T it found (null for none). Trivially destructible, so a lookup during exit still works.
+struct ModuleSlot {
+    uint64_t runtime = 0;
+    std::size_t modules = 0;
+    void* module = nullptr;
+};
+template <typename T>
+inline ModuleSlot moduleSlot;
+}  // namespace detail
+
 struct RuntimeDef {
     bool headless = true;
     uint64_t seed = 0;
@@ -80,12 +92,26 @@ public:
         AddModuleImpl(std::move(module));
         return ref;
     }
+    // Modules are added at the back and leave only from the back (at shutdown), so a module found
+    // among the first n stays the answer while there are at least n, and a miss holds while the
+    // count is unchanged. Modules belong to the main thread (platform threads never look them up),
+    // so the slot takes no lock.
     template <typename T>
     T* FindModule() const {
-        for (auto& m : modules_) {
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        detail::ModuleSlot& slot = detail::moduleSlot<T>;
+        if (slot.runtime == serial_ &&
+            (slot.module ? modules_.size() >= slot.modules : modules_.size() == slot.modules)) {
+            return static_cast<T*>(slot.module);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (auto& m : modules_) {
+            if (auto* t = dynamic_cast<T*>(m.get())) {
+                found = t;
+                break;
+            }
+        }
+        slot = {serial_, modules_.size(), found};
+        return found;
     }
     // Finds the module, or creates a default-constructed one on first use.
     template <typename T>
@@ -105,6 +131,7 @@ private:
     void EachModule(F&& f);
 
     RuntimeDef def_;
+    uint64_t serial_;  // unique for the process, unlike the address (see FindModule)
     Vector2Int screen_;
     FramePhase phase_ = FramePhase::Idle;
     FrameClock clock_;
