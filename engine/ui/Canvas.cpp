@@ -9,7 +9,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiModule.h"
-#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -42,7 +41,7 @@ GroupState GroupStateOf(const GameObject& obj) {
     for (const Transform* t = &obj.transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
         for (int i = 0; i < o.componentCount(); ++i) {
-            auto* g = ui::ComponentAs<CanvasGroup>(o.GetComponentAt(i));
+            auto* g = ComponentCast<CanvasGroup>(&o.GetComponentAt(i));
             if (!g || !g->enabled()) continue;
             s.alpha *= Mathf::Clamp01(g->alpha);
             s.interactable = s.interactable && g->interactable;
@@ -64,7 +63,7 @@ void Canvas::OnAttached() {
 
 Canvas* Canvas::parentCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent()) {
-        if (Canvas* c = ui::FirstComponent<Canvas>(t->gameObject())) return c;
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) return c;
     }
     return nullptr;
 }

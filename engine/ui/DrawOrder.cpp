@@ -6,7 +6,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
 
@@ -22,11 +21,11 @@ bool ChainEnabled(Canvas& c) {
 
 void Walk(GameObject& obj, Canvas& group, std::vector<Graphic*>& out) {
     if (!obj.activeInHierarchy()) return;
-    if (Canvas* c = FirstComponent<Canvas>(obj); c && c != &group) {
+    if (Canvas* c = obj.GetComponent<Canvas>(); c && c != &group) {
         if (!c->enabled() || c->overrideSorting) return;
     }
     for (int i = 0; i < obj.componentCount(); ++i) {
-        auto* g = ComponentAs<Graphic>(obj.GetComponentAt(i));
+        auto* g = ComponentCast<Graphic>(&obj.GetComponentAt(i));
         if (g && g->enabled() && g->hasRect() && !g->IsDestroying()) out.push_back(g);
     }
     for (Transform* child : obj.transform().children()) Walk(child->gameObject(), group, out);

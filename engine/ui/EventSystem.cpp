@@ -13,7 +13,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiModule.h"
-#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -26,7 +25,7 @@ bool canvasesPlaced = false;
 
 bool HasRaycaster(Canvas* c) {
     if (!c) return false;
-    auto* r = ui::FirstComponent<GraphicRaycaster>(c->gameObject());
+    auto* r = c->gameObject().GetComponent<GraphicRaycaster>();
     return r && r->enabled();
 }
 
@@ -184,7 +183,7 @@ void Release(State& s, const Vector2& pos, bool canceled) {
 bool UnderBlockingGroupOrMask(Graphic& g, const ui::Ray& ray) {
     if (!GroupStateOf(g.gameObject()).blocksRaycasts) return true;
     for (Transform* t = g.transform().parent(); t; t = t->parent()) {
-        auto* mask = ui::FirstComponent<RectMask2D>(t->gameObject());
+        auto* mask = t->gameObject().GetComponent<RectMask2D>();
         if (!mask || !mask->enabled()) continue;
         RectTransform* rt = RectTransform::Of(t);
         std::optional<Vector2> local = rt ? ui::HitLocal(*rt, ray) : std::nullopt;

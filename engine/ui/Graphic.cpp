@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -11,7 +10,7 @@ bool Graphic::hasRect() const { return RectTransform::Of(&transform()) != nullpt
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        if (Canvas* c = ui::FirstComponent<Canvas>(t->gameObject())) return c;
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) return c;
     }
     return nullptr;
 }

@@ -6,19 +6,18 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 namespace {
 
 LayoutGroup* GroupOf(const GameObject& o) {
-    LayoutGroup* g = ui::FirstComponent<LayoutGroup>(o);
+    LayoutGroup* g = o.GetComponent<LayoutGroup>();
     return g && g->enabled() ? g : nullptr;
 }
 
 ContentSizeFitter* FitterOf(const GameObject& o) {
-    ContentSizeFitter* f = ui::FirstComponent<ContentSizeFitter>(o);
+    ContentSizeFitter* f = o.GetComponent<ContentSizeFitter>();
     return f && f->enabled() ? f : nullptr;
 }
 
@@ -165,7 +164,7 @@ Vector2 LayoutRebuilder::PreferredSizeOf(const RectTransform& rt) {
     const GameObject& o = rt.gameObject();
     if (LayoutGroup* g = GroupOf(o)) return g->PreferredSize();
     for (int i = 0; i < o.componentCount(); ++i) {
-        Graphic* g = ui::ComponentAs<Graphic>(o.GetComponentAt(i));
+        Graphic* g = ComponentCast<Graphic>(&o.GetComponentAt(i));
         if (g && g->enabled()) return g->preferredSize();
     }
     return rt.rect().size();
