@@ -136,7 +136,9 @@ const PhysicsLayerTable& PhysicsWorld::ContentLayerTable() {
 
 void PhysicsWorld::PoseWritten(Transform& t) {
     PhysicsWorld* world = watching_;
-    if (!world || world->writingBack_) return;
+    // The write-back's own transform already has its body's pose; what moves with it below (a
+    // collider or body on a child) must still follow.
+    if (!world || &t == world->writingBackOf_) return;
     const GameObject& o = t.gameObject();
     for (int i = 0; i < o.componentCount(); ++i) {
         Component& c = o.GetComponentAt(i);
@@ -215,10 +217,7 @@ void PhysicsWorld::FixedStep(float h) {
         if (rb->state_->parked) StepParked(*rb, h);
         AfterStep(*rb);
     }
-    // The transforms written here come from the bodies; nothing to push back at the next sync.
-    writingBack_ = true;
     for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
-    writingBack_ = false;
     contacts_.Update(*this);
     contacts_.Deliver();
 }
@@ -874,8 +873,11 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     const bool turned = angle != st.writtenAngle;
     if (!moved && !turned) return;
     Transform& t = rb.transform();
+    // The transform gets its body's pose; nothing of it to push back at the next sync.
+    writingBackOf_ = &t;
     if (moved) t.SetPosition(Vector3(p.x, p.y, t.position().z));
     if (turned) TurnTo(t, st.writtenAngle, angle);
+    writingBackOf_ = nullptr;
     st.writtenPosition = Vector2(p.x, p.y);
     st.writtenAngle = angle;
     st.poseStamp = t.PoseStamp();

@@ -198,7 +198,8 @@ private:
     std::vector<Collider2D*> scratchColliders_;
     bool syncing_ = false;
     bool stepping_ = false;
-    bool writingBack_ = false;
+    // The transform the write-back is moving to its body's pose: its own notice is the body's.
+    const Transform* writingBackOf_ = nullptr;
     // The world transforms report to: the newest one, as with Runtimes.
     static inline PhysicsWorld* watching_ = nullptr;
     PhysicsWorld* previousWatching_ = nullptr;
