@@ -1,5 +1,5 @@
-// Rendering cost: the headless output phase (culling and sorting every camera pass) with many
-// sprites and particle systems, and a software frame of the same scene. Prints figures only.
+// Rendering cost: the headless output phase with many sprites and particle systems, and a
+// software frame of the same scene, each beside its older path. Prints figures only.
 #include <benchmark/benchmark.h>
 
 #include "engine/object/GameObject.h"
@@ -36,23 +36,37 @@ void BuildCrowd(int sprites, int effects) {
     }
 }
 
+// older:1 gathers every headless pass whether or not anything asks (the path before).
 void BM_HeadlessFrame(benchmark::State& state) {
+    RenderSystem::gatherEveryHeadlessOutput = state.range(2) != 0;
     Runtime rt;
     BuildCrowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     rt.Step(120);  // particle systems reach their steady count
     for (auto _ : state) rt.Step();
     state.counters["renderers"] = static_cast<double>(state.range(0) + state.range(1));
+    RenderSystem::gatherEveryHeadlessOutput = false;
 }
-BENCHMARK(BM_HeadlessFrame)->Args({1000, 0})->Args({5000, 0})->Args({1000, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame)
+    ->ArgNames({"sprites", "effects", "older"})
+    ->Args({1000, 0, 1})
+    ->Args({1000, 0, 0})
+    ->Args({5000, 0, 1})
+    ->Args({5000, 0, 0})
+    ->Args({1000, 20, 1})
+    ->Args({1000, 20, 0})
+    ->Unit(benchmark::kMicrosecond);
 
+// older:1 builds every shape, the ones off the screen too (the path before the viewport cull).
 void BM_SoftwareFrame(benchmark::State& state) {
+    Renderer::cullOutsideView = state.range(1) == 0;
     Runtime rt({.screen = {540, 960}});
     BuildCrowd(static_cast<int>(state.range(0)), 10);
     rt.Step(60);
     SoftwareTarget target(540, 960);
     for (auto _ : state) RenderSystem::Get().DrawFrame(target);
+    Renderer::cullOutsideView = true;
 }
-BENCHMARK(BM_SoftwareFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame)->ArgNames({"sprites", "older"})->Args({500, 1})->Args({500, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

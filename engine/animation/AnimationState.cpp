@@ -16,6 +16,39 @@ constexpr double kReachSlack = 1e-6;
 
 bool Reached(double at, double now) { return now + kReachSlack >= at; }
 
+// Every state's entries, made on demand and never given back to the heap: the pool stays at the
+// most entries ever in use at once. The engine runs on one thread.
+class EntryPool {
+public:
+    TrackEntry* Take() {
+        if (free_.empty()) {
+            all_.push_back(std::make_unique<TrackEntry>());
+            // Room for every entry to come back at once, so giving back never allocates.
+            free_.reserve(all_.capacity());
+            return all_.back().get();
+        }
+        TrackEntry* e = free_.back();
+        free_.pop_back();
+        return e;
+    }
+    // `e` is reset already.
+    void Give(TrackEntry* e) { free_.push_back(e); }
+
+private:
+    std::vector<std::unique_ptr<TrackEntry>> all_;
+    std::vector<TrackEntry*> free_;
+};
+
+// Never destroyed, so a state torn down late in the process's exit still has a pool to give to.
+EntryPool& Entries() {
+    static EntryPool* pool = new EntryPool;
+    return *pool;
+}
+
+// A state's callbacks in one drain, and its entries ended in one, rarely exceed these.
+constexpr std::size_t kPendingRoom = 8;
+constexpr std::size_t kEndedRoom = 4;
+
 }  // namespace
 
 void TrackEntry::Reset() {
@@ -37,9 +70,24 @@ void TrackEntry::Reset() {
     timeScale = 1.0f;
 }
 
-AnimationState::AnimationState(const SkeletonData* data) : data_(data) {}
+AnimationState::AnimationState(const SkeletonData* data) : data_(data) {
+    // Made with the skeleton, so its first plays in a busy frame do not grow them.
+    pending_.reserve(kPendingRoom);
+    ended_.reserve(kEndedRoom);
+}
 
-AnimationState::~AnimationState() = default;
+AnimationState::~AnimationState() {
+    // Every entry this state holds is on a track, queued or ended; each goes back to the pool.
+    auto giveBack = [](TrackEntry* e) {
+        e->Reset();
+        Entries().Give(e);
+    };
+    for (Track& t : tracks_) {
+        if (t.current) giveBack(t.current);
+        for (TrackEntry* q : t.queue) giveBack(q);
+    }
+    for (TrackEntry* e : ended_) giveBack(e);
+}
 
 void AnimationState::SetData(const SkeletonData* data) {
     if (data == data_) return;
@@ -55,14 +103,7 @@ AnimationState::Track* AnimationState::TrackAt(int track, const char* call) {
 }
 
 TrackEntry& AnimationState::NewEntry(int track, std::string_view name, bool loop, bool empty) {
-    TrackEntry* e;
-    if (free_.empty()) {
-        pool_.push_back(std::make_unique<TrackEntry>());
-        e = pool_.back().get();
-    } else {
-        e = free_.back();
-        free_.pop_back();
-    }
+    TrackEntry* e = Entries().Take();
     e->Reset();
     e->trackIndex_ = track;
     e->loop_ = loop;
@@ -323,7 +364,7 @@ void AnimationState::Drain() {
     draining_ = false;
     for (TrackEntry* e : ended_) {
         e->Reset();
-        free_.push_back(e);
+        Entries().Give(e);
     }
     ended_.clear();
 }

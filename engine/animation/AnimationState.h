@@ -93,8 +93,9 @@ private:
 
     const SkeletonData* data_ = nullptr;
     std::array<Track, kTrackCount> tracks_;
-    std::vector<std::unique_ptr<TrackEntry>> pool_;
-    std::vector<TrackEntry*> free_;
+    // Entries come from one pool that every state shares, and go back to it once they have
+    // ended and their callbacks have run, so a skeleton first setting an animation in play
+    // takes an entry another has finished with rather than making one.
     std::vector<TrackEntry*> ended_;
     std::vector<Pending> pending_;
     bool draining_ = false;

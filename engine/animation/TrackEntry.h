@@ -12,6 +12,20 @@ namespace engine {
 class AnimationState;
 
 class TrackEntry {
+    // What every frame's update and name check read comes first, ahead of the signals, so it
+    // shares the entry's first cache lines.
+    std::string animationName_;
+    const SkeletonAnimationData* animation_ = nullptr;
+    double trackTime_ = 0.0;
+    float delay_ = 0.0f;
+    float mixDuration_ = 0.0f;
+    int trackIndex_ = 0;
+    bool loop_ = false;
+    bool isEmpty_ = false;
+    bool isMissing_ = false;
+    bool updated_ = false;  // has had its first update (events at 0 fire on it)
+    bool ended_ = false;
+
 public:
     TrackEntry() = default;
     TrackEntry(const TrackEntry&) = delete;
@@ -44,18 +58,6 @@ private:
     friend class AnimationState;
 
     void Reset();
-
-    std::string animationName_;
-    const SkeletonAnimationData* animation_ = nullptr;
-    double trackTime_ = 0.0;
-    float delay_ = 0.0f;
-    float mixDuration_ = 0.0f;
-    int trackIndex_ = 0;
-    bool loop_ = false;
-    bool isEmpty_ = false;
-    bool isMissing_ = false;
-    bool updated_ = false;  // has had its first update (events at 0 fire on it)
-    bool ended_ = false;
 };
 
 }  // namespace engine

@@ -124,6 +124,8 @@ protected:
     void OnTeardown() override;
 
 private:
+    friend class RenderSystem;
+
     struct Particle {
         Vector3 position;
         Vector3 velocity;
@@ -149,6 +151,8 @@ private:
     NotCopied<bool> emitting_;
     NotCopied<bool> stopActionArmed_;
     NotCopied<bool> firstStep_;
+    // On the render module's list, so its walk can tell without searching the list.
+    NotCopied<bool> listed_;
 };
 
 }  // namespace engine

@@ -107,13 +107,37 @@ void RenderSystem::PhysicsParticleOverlap(const Vector2& center, float radius, u
         if (std::find(out.begin(), out.end(), obj) == out.end()) out.push_back(obj);
     }
 }
-RenderSystem::~RenderSystem() = default;
+namespace {
 
-RenderSystem& RenderSystem::Get() { return Runtime::Current()->Module<RenderSystem>(); }
+// Renderers, cameras and particle effects ask for the module on every activation, and a
+// runtime's module search is a cast per module; the last answer is kept until its module goes.
+Runtime* foundFor = nullptr;
+RenderSystem* found = nullptr;
+
+}  // namespace
+
+RenderSystem::~RenderSystem() {
+    if (found == this) {
+        found = nullptr;
+        foundFor = nullptr;
+    }
+}
+
+RenderSystem& RenderSystem::Get() {
+    if (RenderSystem* rs = Find()) return *rs;
+    return Runtime::Current()->Module<RenderSystem>();
+}
 
 RenderSystem* RenderSystem::Find() {
     Runtime* rt = Runtime::Current();
-    return rt ? rt->FindModule<RenderSystem>() : nullptr;
+    if (!rt) return nullptr;
+    if (rt == foundFor && found) return found;
+    RenderSystem* rs = rt->FindModule<RenderSystem>();
+    if (rs) {
+        foundFor = rt;
+        found = rs;
+    }
+    return rs;
 }
 
 void RenderSystem::AddCamera(Camera& camera) {
@@ -159,32 +183,47 @@ void RenderSystem::RemoveRenderer(Renderer& r) {
     }
 }
 
-void RenderSystem::AddParticleSystem(ParticleSystem& s) { AddOnce(particles_, &s); }
-void RenderSystem::RemoveParticleSystem(ParticleSystem& s) { RemoveKeepingOrder(particles_, &s); }
+void RenderSystem::AddParticleSystem(ParticleSystem& s) {
+    if (*s.listed_) return;
+    *s.listed_ = true;
+    particles_.push_back(&s);
+}
+
+void RenderSystem::RemoveParticleSystem(ParticleSystem& s) {
+    if (!*s.listed_) return;
+    *s.listed_ = false;
+    RemoveKeepingOrder(particles_, &s);
+}
 void RenderSystem::AddTrail(TrailRenderer& t) { AddOnce(trails_, &t); }
 void RenderSystem::RemoveTrail(TrailRenderer& t) { RemoveKeepingOrder(trails_, &t); }
 
 void RenderSystem::Animation() {
     // Systems may switch themselves off (stop action) or others (collision messages) on the way.
+    // Memory is freed only at the teardown, after this phase, so a system taken off the list on
+    // the way is still there to ask.
     static std::vector<ParticleSystem*> snapshot;
     snapshot = particles_;
     for (ParticleSystem* s : snapshot) {
-        if (std::find(particles_.begin(), particles_.end(), s) == particles_.end()) continue;
-        s->Simulate();
+        if (*s->listed_) s->Simulate();
     }
     for (ParticleSystem* s : snapshot) {
-        if (std::find(particles_.begin(), particles_.end(), s) == particles_.end()) continue;
-        s->DeliverAndFinish();
+        if (*s->listed_) s->DeliverAndFinish();
     }
 }
 
-void RenderSystem::GatherPass(Camera& camera, std::vector<DrawItem>& items) {
-    items.clear();
+void RenderSystem::GatherPasses() {
+    for (Pass& pass : passes_) pass.items.clear();
+    // One walk for every camera: the renderers are the cold memory here, the cameras few.
     for (Renderer* r : renderers_) {
-        if (!r->IsLive() || !camera.Sees(r->gameObject().layer())) continue;
-        float depth = r->DepthFrom(camera);
-        if (!camera.InClipRange(depth)) continue;
-        items.push_back(DrawItem{r, r->sortingLayerIndex(), r->sortingOrder, depth});
+        if (!r->IsLive()) continue;
+        const int layer = r->gameObject().layer();
+        for (Pass& pass : passes_) {
+            const Camera& camera = *pass.camera;
+            if (!camera.Sees(layer)) continue;
+            const float depth = r->DepthFrom(camera);
+            if (!camera.InClipRange(depth)) continue;
+            pass.items.push_back(DrawItem{r, r->sortingLayerIndex(), r->sortingOrder, depth});
+        }
     }
 }
 
@@ -226,18 +265,19 @@ void RenderSystem::RunPasses(DrawTarget* target) {
     order = cameras_;
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     passes_.resize(order.size());
-    if (target && !painter_) painter_ = std::make_unique<Painter>(*target);
-    for (size_t i = 0; i < order.size(); ++i) {
-        Camera& cam = *order[i];
-        Pass& pass = passes_[i];
-        pass.camera = &cam;
-        GatherPass(cam, pass.items);
-        if (!target) {
-            // Nothing draws: what is seen is known without putting it in order.
+    for (size_t i = 0; i < order.size(); ++i) passes_[i].camera = order[i];
+    GatherPasses();
+    if (!target) {
+        // Nothing draws: what is seen is known without putting it in order.
+        for (Pass& pass : passes_) {
             for (const DrawItem& item : pass.items) *item.renderer->drawnFrame_ = outputCount_;
             pass.sorted = false;
-            continue;
         }
+        return;
+    }
+    if (!painter_) painter_ = std::make_unique<Painter>(*target);
+    for (Pass& pass : passes_) {
+        Camera& cam = *pass.camera;
         OrderPass(pass.items, pass.drawn);
         pass.sorted = true;
         for (Renderer* r : pass.drawn) *r->drawnFrame_ = outputCount_;
@@ -254,23 +294,58 @@ void RenderSystem::RunPasses(DrawTarget* target) {
     }
 }
 
+void RenderSystem::SettleRendererPoses() {
+    // The gather reads every renderer's world pose, which settles its transform chain; a pose
+    // write reaches a physics watcher only through transforms that are settled (a dirty child is
+    // skipped), so a collider below a body moved by the physics write-back follows its parent's
+    // later moves only once something settles it. Until those notices stop depending on who read
+    // a pose, a headless output phase that gathers nothing still settles what the gather would.
+    // Exactly what the gather reads: each seen renderer's depth, once.
+    for (Renderer* r : renderers_) {
+        if (!r->IsLive()) continue;
+        const int layer = r->gameObject().layer();
+        for (const Camera* camera : cameras_) {
+            if (!camera->Sees(layer)) continue;
+            (void)r->DepthFrom(*camera);
+            break;
+        }
+    }
+}
+
+void RenderSystem::SettlePasses() const {
+    visibilityAsked_ = true;
+    if (!passesPending_) return;
+    passesPending_ = false;
+    // Gathering stamps renderers and fills the passes, which is what answering a question about
+    // them needs; the module is not otherwise changed.
+    const_cast<RenderSystem*>(this)->RunPasses(nullptr);
+}
+
 void RenderSystem::Output() {
     static std::vector<TrailRenderer*> trails;
     trails = trails_;
     for (TrailRenderer* t : trails) t->Sample();
     ++outputCount_;
     Runtime* rt = Runtime::Current();
-    RunPasses(rt ? rt->video().drawTarget() : nullptr);
+    DrawTarget* target = rt ? rt->video().drawTarget() : nullptr;
+    passesPending_ = !target && !visibilityAsked_ && !gatherEveryHeadlessOutput;
+    if (passesPending_) {
+        SettleRendererPoses();
+        return;
+    }
+    RunPasses(target);
 }
 
 void RenderSystem::DrawFrame(DrawTarget& target) {
     // Re-running a pass outside the output phase must not change what isVisible reports.
+    const bool pending = passesPending_;
     std::vector<Pass> kept = passes_;
     std::vector<std::pair<Renderer*, int>> stamps;
     for (Renderer* r : renderers_) stamps.emplace_back(r, *r->drawnFrame_);
     RunPasses(&target);
     passes_ = std::move(kept);
     for (auto& [r, frame] : stamps) *r->drawnFrame_ = frame;
+    passesPending_ = pending;
 }
 
 Image RenderSystem::RenderFrameImage() {
@@ -282,8 +357,14 @@ Image RenderSystem::RenderFrameImage() {
 
 bool RenderSystem::SaveFramePng(const std::string& path) { return SaveImagePng(RenderFrameImage(), path); }
 
+bool RenderSystem::DrewInLastOutput(const Renderer& renderer) const {
+    SettlePasses();
+    return *renderer.drawnFrame_ >= 0 && *renderer.drawnFrame_ == outputCount_;
+}
+
 const std::vector<Renderer*>& RenderSystem::DrawnBy(const Camera& camera) const {
     static const std::vector<Renderer*> kNone;
+    SettlePasses();
     for (Pass& p : passes_) {
         if (p.camera != &camera) continue;
         if (!p.sorted) {

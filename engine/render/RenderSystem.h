@@ -1,8 +1,11 @@
 #pragma once
 // The rendering module: keeps the live cameras and renderers, advances particles in the
 // animation phase, and in the output phase samples trails and runs each camera's pass into the
-// video backend's draw target. Without one (headless) the passes still cull and sort, so what
-// would be drawn can be asked, but nothing is painted.
+// video backend's draw target. Without one (headless) nothing is painted, and since nothing in
+// the simulation reads back from rendering, the passes are not even gathered until something
+// asks what they saw (isVisible, DrawnBy): the first question gathers the last output phase's
+// passes from the state as it stands then, and from then on every output phase gathers them as
+// the window does, so a test that asks between frames sees what that output phase would draw.
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +61,12 @@ public:
     // next output phase or teardown.
     const std::vector<Renderer*>& DrawnBy(const Camera& camera) const;
     int outputCount() const { return outputCount_; }
+    // Whether `renderer` was drawn by some camera in the last output phase.
+    bool DrewInLastOutput(const Renderer& renderer) const;
+
+    // The older headless path: every output phase gathers its passes whether or not anything
+    // asks, so a bench can print the cost before and after in one run.
+    static inline bool gatherEveryHeadlessOutput = false;
 
     const std::vector<Camera*>& cameras() const { return cameras_; }
     void AddCamera(Camera& camera);
@@ -87,11 +96,15 @@ private:
         std::vector<DrawItem> items;   // what `drawn` is sorted from while it is not
         bool sorted = true;
     };
-    // What the camera sees, with the keys it is drawn by.
-    void GatherPass(Camera& camera, std::vector<DrawItem>& items);
+    // What each pass's camera sees, with the keys it is drawn by, in one walk of the renderers.
+    void GatherPasses();
     // Puts the gathered items in drawing order.
     static void OrderPass(std::vector<DrawItem>& items, std::vector<Renderer*>& out);
     void RunPasses(DrawTarget* target);
+    // Gathers the passes of a headless output phase that nothing has asked about yet.
+    void SettlePasses() const;
+    // What a gather leaves behind that the simulation can feel: every renderer's world pose computed.
+    void SettleRendererPoses();
 
     std::vector<Camera*> cameras_;  // creation order
     std::vector<Renderer*> renderers_;
@@ -103,6 +116,10 @@ private:
     std::unique_ptr<Painter> painter_;
     int outputCount_ = 0;
     bool drawing_ = false;
+    // Headless: the last output phase's passes are not gathered yet.
+    mutable bool passesPending_ = false;
+    // Something has asked what the passes saw, so headless output phases gather them.
+    mutable bool visibilityAsked_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,21 @@ void RenderContext::UseLocalSpace(const Transform& t) { painter.SetTransform(cam
 
 void RenderContext::UseScreenSpace() { painter.SetTransform(Affine2()); }
 
+bool RenderContext::OutsideView(const Rect& local) const {
+    const Affine2& m = painter.transform();
+    const Vector2 corners[4] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMax(), local.yMin()}),
+                                m.Apply({local.xMin(), local.yMax()}), m.Apply({local.xMax(), local.yMax()})};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = Vector2::Min(lo, c);
+        hi = Vector2::Max(hi, c);
+    }
+    // A pixel of slack, so a shape that only grazes the edge is still drawn.
+    const Rect view = camera.pixelRect();
+    return hi.x < view.xMin() - 1.0f || lo.x > view.xMax() + 1.0f || hi.y < view.yMin() - 1.0f ||
+           lo.y > view.yMax() + 1.0f;
+}
+
 Renderer::Renderer() : material_(Material::DefaultSprite()) {
     *registryIndex_ = -1;
     *drawnFrame_ = -1;
@@ -67,7 +82,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 bool Renderer::isVisible() const {
     RenderSystem* rs = RenderSystem::Find();
-    return rs && *drawnFrame_ >= 0 && *drawnFrame_ == rs->outputCount();
+    return rs && rs->DrewInLastOutput(*this);
 }
 
 float Renderer::DepthFrom(const Camera& camera) const { return camera.DepthOf(transform().position()); }

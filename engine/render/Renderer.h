@@ -32,6 +32,9 @@ struct RenderContext {
     void UseLocalSpace(const Transform& t);
     // Painter units become screen pixels, origin bottom-left.
     void UseScreenSpace();
+    // Whether a box in the painter's current units lands wholly outside the camera's viewport,
+    // where nothing it holds could show: a renderer may then skip building its shapes.
+    bool OutsideView(const Rect& local) const;
 };
 
 class Renderer : public Component {
@@ -60,6 +63,10 @@ public:
 
     // Drawn by some camera in the last output phase.
     bool isVisible() const;
+
+    // Renderers that know their extent skip building shapes that land wholly outside the
+    // viewport. Off, every shape is built and the clip drops it (the older path, for benches).
+    static inline bool cullOutsideView = true;
 
     // Distance in front of the camera, for sorting and the clip range; the object's position by
     // default.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -194,6 +195,30 @@ void PaintTexture(Painter& painter, const Sprite& sprite, const Rect& area, cons
 }
 
 }  // namespace
+
+Rect SpriteBounds(const Sprite& sprite, const SpritePaint& paint) {
+    const SpriteDef& def = sprite.def();
+    const Rect natural = sprite.localRect();
+    Vector2 drawn = paint.mode == SpriteDrawMode::Simple ? natural.size() : paint.size;
+    Rect area(-def.pivot.x * drawn.x, -def.pivot.y * drawn.y, drawn.x, drawn.y);
+    float x0 = area.xMin(), y0 = area.yMin(), x1 = area.xMax(), y1 = area.yMax();
+    if (def.shape == SpriteShape::Polygon && def.pixelSize.x > 0.0f && def.pixelSize.y > 0.0f) {
+        // Authored about the pivot in pixels and stretched with the area, as PaintShape places them.
+        const float sx = area.width / def.pixelSize.x, sy = area.height / def.pixelSize.y;
+        const Vector2 pivot(area.x + def.pivot.x * area.width, area.y + def.pivot.y * area.height);
+        for (const Vector2& q : def.polygon) {
+            x0 = std::min(x0, pivot.x + q.x * sx), x1 = std::max(x1, pivot.x + q.x * sx);
+            y0 = std::min(y0, pivot.y + q.y * sy), y1 = std::max(y1, pivot.y + q.y * sy);
+        }
+    }
+    // A mitred join reaches at most twice the outline's width past its path, which lies inside.
+    const float reach = 2.0f * std::max(def.outlineWidth, 0.0f) / def.pixelsPerUnit;
+    x0 -= reach, y0 -= reach, x1 += reach, y1 += reach;
+    // PaintSprite mirrors its units about the pivot for a flip.
+    if (paint.flipX) x0 = -std::exchange(x1, -x0);
+    if (paint.flipY) y0 = -std::exchange(y1, -y0);
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
 
 void PaintSprite(Painter& painter, const Sprite& sprite, const SpritePaint& paint) {
     const SpriteDef& def = sprite.def();

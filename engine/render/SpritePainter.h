@@ -19,5 +19,8 @@ struct SpritePaint {
 };
 
 void PaintSprite(Painter& painter, const Sprite& sprite, const SpritePaint& paint);
+// A box, in the same local units, that holds everything PaintSprite draws for this paint:
+// the drawn area (mirrored by the flips), a polygon's own points, and the outline's mitred joins.
+Rect SpriteBounds(const Sprite& sprite, const SpritePaint& paint);
 
 }  // namespace engine

@@ -25,6 +25,7 @@ void SpriteRenderer::Paint(RenderContext& context) {
     paint.flipX = flipX;
     paint.flipY = flipY;
     paint.shading = shading();
+    if (cullOutsideView && context.OutsideView(SpriteBounds(*sprite_, paint))) return;
     PaintSprite(context.painter, *sprite_, paint);
 }
 

@@ -224,5 +224,36 @@ TEST(AnimationState, BadTrackAndRunawayCallbacksAreContained) {
     ASSERT_NE(state.GetCurrent(0), nullptr);
 }
 
+// Entries are shared between states: one torn down with entries playing, queued and ended hands
+// them on clean, so another state's new plays neither carry its listeners nor its progress.
+TEST(AnimationState, EntriesOfATornDownStateComeBackClean) {
+    SkeletonData data = MakeData();
+    int staleCalls = 0;
+    {
+        AnimationState gone(&data);
+        TrackEntry& playing = gone.SetAnimation(0, "loop1", true);
+        playing.event.AddListener([&](TrackEntry&, const SkeletonEventData&) { ++staleCalls; });
+        playing.complete.AddListener([&](TrackEntry&) { ++staleCalls; });
+        playing.timeScale = 3.0f;
+        gone.AddAnimation(0, "die", false, 0.5f).end.AddListener([&](TrackEntry&) { ++staleCalls; });
+        gone.SetAnimation(1, "attack", false).start.AddListener([&](TrackEntry&) { ++staleCalls; });
+        for (int i = 0; i < 10; ++i) gone.Update(kFrame);
+    }
+    staleCalls = 0;  // what fired while its own state lived
+    AnimationState next(&data);
+    Timeline tl(next);
+    for (const char* name : {"loop1", "die", "attack", "idle"}) {
+        TrackEntry& e = next.SetAnimation(0, name, false);
+        EXPECT_EQ(e.trackTime(), 0.0f);
+        EXPECT_EQ(e.timeScale, 1.0f);
+        EXPECT_EQ(e.delay(), 0.0f);
+    }
+    next.AddAnimation(1, "loop1", true, 0.0f);
+    tl.Run(next, 70);
+    EXPECT_EQ(staleCalls, 0);
+    EXPECT_EQ(next.GetCurrent(0)->animationName(), "idle");
+    EXPECT_EQ(next.GetCurrent(1)->animationName(), "loop1");
+}
+
 }  // namespace
 }  // namespace engine

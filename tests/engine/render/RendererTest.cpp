@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "RenderFixture.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/log/Log.h"
@@ -153,6 +156,45 @@ TEST_F(RendererTest, SoftwareFrameShowsSpritesMirroringAndTheFlash) {
     EXPECT_TRUE(flash.isVisible());
     frame = render().RenderFrameImage();
     EXPECT_EQ(pixel(frame, 10, 10), Color::white);
+}
+
+// Shapes wholly outside the viewport are skipped before they are built; any that reach into it,
+// by their outline's mitred joins, a polygon point past the box, a flip or a turn, must still
+// leave every pixel as drawing them all does.
+TEST_F(RendererTest, ViewportCullLeavesTheFrameAsDrawingEverything) {
+    camera().backgroundColor = Color::black;
+    const SpriteShape shapes[] = {SpriteShape::Rect,    SpriteShape::RoundedRect, SpriteShape::Circle,
+                                  SpriteShape::Ring,    SpriteShape::Polygon,     SpriteShape::Star,
+                                  SpriteShape::Triangle, SpriteShape::Diamond,    SpriteShape::Bar};
+    int n = 0;
+    for (SpriteShape shape : shapes) {
+        const std::string name = "cull_" + std::to_string(n);
+        Sprites::Register(SpriteDef{.name = name, .shape = shape, .pixelSize = {60, 40}, .pivot = {0.2f, 0.7f},
+                                    .fill = Color(0.2f, 0.8f, 0.4f), .outline = Color::red, .outlineWidth = 12,
+                                    .cornerRadius = 8, .inner = 0.2f, .points = 3,
+                                    .polygon = {{-90, -10}, {40, -30}, {10, 70}}});
+        // Along every edge of the 10 x 5 view, from just inside to just past it.
+        for (int k = 0; k < 8; ++k) {
+            const float along = -2.4f + 0.6f * static_cast<float>(k);
+            const float out = 0.25f * static_cast<float>(k % 4);
+            const Vector3 spots[] = {{-2.5f - out, along * 2.0f, 0}, {2.5f + out, along * 2.0f, 0},
+                                     {along, -5.0f - out, 0}, {along, 5.0f + out, 0}};
+            for (const Vector3& at : spots) {
+                SpriteRenderer& r = Make<SpriteRenderer>("s", at, {.sprite = name, .flipX = k % 2 == 1, .flipY = k % 3 == 0});
+                r.transform().SetRotation(Quaternion::Euler(0, 0, 37.0f * static_cast<float>(k + n)));
+            }
+        }
+        ++n;
+    }
+    rt().Step();
+    Renderer::cullOutsideView = false;
+    const Image all = render().RenderFrameImage();
+    Renderer::cullOutsideView = true;
+    const Image culled = render().RenderFrameImage();
+    ASSERT_EQ(all.width, culled.width);
+    ASSERT_EQ(all.height, culled.height);
+    EXPECT_TRUE(all.rgba == culled.rgba);
+    EXPECT_TRUE(std::any_of(all.rgba.begin(), all.rgba.end(), [](uint8_t v) { return v > 0 && v < 255; }));
 }
 
 TEST_F(RendererTest, TrailKeepsPointsForItsTimeAndClears) {
