@@ -76,12 +76,6 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     return Normalize(q);
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-    float n = Dot(q, q);
-    if (n == 0.0f) return identity;
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 Quaternion Quaternion::Normalize(const Quaternion& q) {
     float m = std::sqrt(Dot(q, q));
     if (m < Mathf::Epsilon) return identity;
@@ -126,16 +120,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegrees / angle));
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    float x2 = x * 2.0f, y2 = y * 2.0f, z2 = z * 2.0f;
-    float xx = x * x2, yy = y * y2, zz = z * z2;
-    float xy = x * y2, xz = x * z2, yz = y * z2;
-    float wx = w * x2, wy = w * y2, wz = w * z2;
-    return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-            (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
-            (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
 }
 
 Vector3 Quaternion::eulerAngles() const {

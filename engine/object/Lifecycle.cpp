@@ -218,11 +218,19 @@ void Lifecycle::Insert(PhaseList& list, Behaviour& b) {
     }
 }
 
-void Lifecycle::Run(PhaseList& list, void (*call)(Behaviour&)) {
+// How far ahead the walk asks the memory system for the next behaviours: each visit reads one
+// behaviour's flags and then its own fields, scattered over the heap, so without a hint the walk
+// waits on a cache miss per behaviour.
+constexpr std::size_t kRunLookahead = 8;
+
+template <typename Call>
+void Lifecycle::Run(PhaseList& list, Call call) {
     list.walking = true;
+    Behaviour* const* items = list.items.data();
     const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour& b = *list.items[i];
+        if (i + kRunLookahead < n) __builtin_prefetch(&items[i + kRunLookahead]->live_);
+        Behaviour& b = *items[i];
         if (!b.live_) continue;
         try {
             call(b);

@@ -77,7 +77,8 @@ private:
     void QueueStart(Behaviour& b);
     void Join(Behaviour& b);
     void Insert(PhaseList& list, Behaviour& b);
-    void Run(PhaseList& list, void (*call)(Behaviour&));
+    template <typename Call>
+    void Run(PhaseList& list, Call call);
     void MarkTree(GameObject& obj);
     void MarkComponent(Component& c);
     void DisableTree(GameObject& obj);

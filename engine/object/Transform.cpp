@@ -21,7 +21,6 @@ Transform::PoseWatcher poseWatcher = nullptr;
 
 Transform::Transform(const Transform& o)
     : Component(o),
-      hasChanged(true),
       localPosition_(o.localPosition_),
       localRotation_(o.localRotation_),
       localScale_(o.localScale_) {
@@ -32,17 +31,14 @@ void Transform::SetPoseWatcher(PoseWatcher watcher) { poseWatcher = watcher; }
 
 void Transform::PoseWritten() {
     // A dirty transform's subtree is already dirty (cleaning goes top-down), so the walk can stop
-    // there; a child that code has since marked unchanged still needs its flag set again.
+    // there; a child that code has since marked unchanged still needs its flag set again. The
+    // stamps of a dirty subtree are drawn when it is cleaned, so a skipped child needs nothing.
     worldDirty_ = true;
     hasChanged = true;
-    poseStamp_ = NextPoseStamp();
     // A child skipped below became dirty through this walk earlier, which told its watcher then.
     if (poseWatched_ && poseWatcher) poseWatcher(*this);
     for (Transform* c : children_) {
-        if (c->worldDirty_ && c->hasChanged) {
-            c->poseStamp_ = NextPoseStamp();
-            continue;
-        }
+        if (c->worldDirty_ && c->hasChanged) continue;
         c->PoseWritten();
     }
 }
@@ -58,6 +54,10 @@ void Transform::EnsureWorld() const {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
     }
+    worldPosition_ = localToWorld_.GetPosition();
+    // Every read of the stamp cleans the pose first, so a fresh stamp here differs from whatever
+    // was read before the write that dirtied it, however many writes came in between.
+    poseStamp_ = NextPoseStamp();
     worldDirty_ = false;
 }
 
@@ -84,16 +84,6 @@ void Transform::SetLocalScale(const Vector3& s) {
 const Matrix4x4& Transform::localToWorldMatrix() const {
     EnsureWorld();
     return localToWorld_;
-}
-
-Vector3 Transform::position() const {
-    EnsureWorld();
-    return localToWorld_.GetPosition();
-}
-
-Quaternion Transform::rotation() const {
-    EnsureWorld();
-    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -36,8 +36,14 @@ public:
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     // World pose.
-    Vector3 position() const;
-    Quaternion rotation() const;
+    Vector3 position() const {
+        if (worldDirty_) EnsureWorld();
+        return worldPosition_;
+    }
+    Quaternion rotation() const {
+        if (worldDirty_) EnsureWorld();
+        return worldRotation_;
+    }
     Vector3 lossyScale() const;
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& q);
@@ -90,7 +96,6 @@ public:
     void ForEachDescendant(const std::function<void(Transform&)>& fn, bool includeInactive = true) const;
 
     uint64_t PoseStamp() const;
-    bool hasChanged = true;
 
     // An engine module that mirrors poses (physics bodies) watches the transforms they come from:
     // every write that reaches a watched transform (its own, an ancestor's, a reparenting) calls
@@ -108,18 +113,30 @@ private:
     void PoseWritten();
     void EnsureWorld() const;
 
+    // Member order is for the cache: a frame reads and writes thousands of scattered transforms,
+    // so the fields a pose read or write touches sit together in the first bytes. The world
+    // position is kept apart from the matrix (the same values) so that a read of a clean
+    // transform touches one cache line.
+    mutable Vector3 worldPosition_{};
+    mutable bool worldDirty_ = true;
+    bool poseWatched_ = false;
+
+public:
+    bool hasChanged = true;
+
+private:
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    // Drawn when the world pose is next computed after a write, so a write that reaches a subtree
+    // already waiting for that need not touch it (see PoseStamp).
+    mutable uint64_t poseStamp_ = 0;
+
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
 
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-
-    mutable Matrix4x4 localToWorld_{};
     mutable Quaternion worldRotation_{};
-    mutable bool worldDirty_ = true;
-    uint64_t poseStamp_ = 0;
-    bool poseWatched_ = false;
+    mutable Matrix4x4 localToWorld_{};
 };
 
 }  // namespace engine

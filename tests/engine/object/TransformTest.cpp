@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Instantiate.h"
 #include "engine/object/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -65,6 +70,101 @@ TEST(Transform, PoseStampChangesOnWritesToItOrAnAncestor) {
     p.transform().Translate({1, 0, 0});
     EXPECT_TRUE(g.transform().hasChanged);
     ExpectNear(g.transform().position(), {3, 0, 0});
+}
+
+// The world pose recomputed from the local values up the chain, in the order the transform itself
+// composes them, so a cached pose that is still current matches it bit for bit.
+Matrix4x4 FreshMatrix(const Transform& t) {
+    Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    return t.parent() ? FreshMatrix(*t.parent()) * local : local;
+}
+
+Quaternion FreshRotation(const Transform& t) {
+    return t.parent() ? FreshRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+void ExpectCurrent(const Transform& t, const std::string& where) {
+    SCOPED_TRACE(where + " / " + t.gameObject().name);
+    Matrix4x4 fresh = FreshMatrix(t);
+    Vector3 p = t.position();
+    EXPECT_EQ(p.x, fresh.at(0, 3));
+    EXPECT_EQ(p.y, fresh.at(1, 3));
+    EXPECT_EQ(p.z, fresh.at(2, 3));
+    EXPECT_TRUE(t.rotation().Exactly(FreshRotation(t)));
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(t.localToWorldMatrix().m[i], fresh.m[i]) << "element " << i;
+}
+
+TEST(Transform, CachedWorldPoseFollowsEveryChangeThatReachesIt) {
+    struct Case {
+        const char* name;
+        // Gets the root, the middle and the leaf of a three-level chain whose poses were all read.
+        std::function<void(Transform& root, Transform& mid, Transform& leaf)> change;
+        bool poseChanges;
+    };
+    const std::vector<Case> cases{
+        {"root moved", [](Transform& r, Transform&, Transform&) { r.SetPosition({4, -1, 0}); }, true},
+        {"root turned", [](Transform& r, Transform&, Transform&) { r.SetLocalEulerAngles({0, 0, 33}); }, true},
+        {"middle scaled", [](Transform&, Transform& m, Transform&) { m.SetLocalScale({0.5f, 3, 1}); }, true},
+        {"root moved twice before a read",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetPosition({1, 1, 0});
+             r.SetPosition({-2, 5, 0});
+         },
+         true},
+        {"leaf reparented to the root keeping its world pose",
+         [](Transform& r, Transform&, Transform& l) { l.SetParent(&r, true); }, false},
+        {"leaf reparented to the root keeping its local pose",
+         [](Transform& r, Transform&, Transform& l) { l.SetParent(&r, false); }, true},
+        {"middle made a root, then the old root moved",
+         [](Transform& r, Transform& m, Transform&) {
+             m.SetParent(nullptr, false);
+             r.SetPosition({9, 9, 0});
+         },
+         true},
+        {"root moved while the chain was inactive, then re-enabled",
+         [](Transform& r, Transform&, Transform&) {
+             r.gameObject().SetActive(false);
+             r.SetPosition({-3, 2, 0});
+             r.gameObject().SetActive(true);
+         },
+         true},
+        {"sibling order changed", [](Transform&, Transform&, Transform& l) { l.SetAsFirstSibling(); }, false},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        auto& root = GameObject::Create("Root");
+        root.transform().SetPosition({1, 2, 0});
+        root.transform().SetLocalEulerAngles({0, 0, 90});
+        root.transform().SetLocalScale({2, 2, 1});
+        auto& mid = GameObject::Create("Mid", {.parent = &root.transform()});
+        mid.transform().SetLocalPosition({1, 0.5f, 0});
+        mid.transform().SetLocalEulerAngles({0, 0, -30});
+        auto& leaf = GameObject::Create("Leaf", {.parent = &mid.transform()});
+        leaf.transform().SetLocalPosition({0.25f, -1, 0});
+        GameObject::Create("Sibling", {.parent = &mid.transform()});
+        const Vector3 before = leaf.transform().position();
+        const uint64_t stampBefore = leaf.transform().PoseStamp();
+        for (Transform* t : {&root.transform(), &mid.transform()}) ExpectCurrent(*t, c.name);
+
+        c.change(root.transform(), mid.transform(), leaf.transform());
+
+        for (Transform* t : {&root.transform(), &mid.transform(), &leaf.transform()}) ExpectCurrent(*t, c.name);
+        const bool moved = !(leaf.transform().position() == before);
+        EXPECT_EQ(moved, c.poseChanges) << c.name;
+        if (c.poseChanges) EXPECT_NE(leaf.transform().PoseStamp(), stampBefore) << c.name;
+    }
+}
+
+TEST(Transform, CopyStartsFromTheOriginalsLocalPoseNotItsCache) {
+    Runtime rt;
+    auto& parent = GameObject::Create("Parent");
+    parent.transform().SetPosition({5, 0, 0});
+    auto& original = GameObject::Create("Original", {.parent = &parent.transform()});
+    original.transform().SetLocalPosition({1, 1, 0});
+    ExpectCurrent(original.transform(), "original");
+    GameObject& copy = Instantiate(original);
+    ExpectCurrent(copy.transform(), "copy");
+    EXPECT_NE(copy.transform().PoseStamp(), original.transform().PoseStamp());
 }
 
 TEST(Transform, RotateAndAxesReadBackInDegrees) {
