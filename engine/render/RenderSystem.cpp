@@ -294,24 +294,6 @@ void RenderSystem::RunPasses(DrawTarget* target) {
     }
 }
 
-void RenderSystem::SettleRendererPoses() {
-    // The gather reads every renderer's world pose, which settles its transform chain; a pose
-    // write reaches a physics watcher only through transforms that are settled (a dirty child is
-    // skipped), so a collider below a body moved by the physics write-back follows its parent's
-    // later moves only once something settles it. Until those notices stop depending on who read
-    // a pose, a headless output phase that gathers nothing still settles what the gather would.
-    // Exactly what the gather reads: each seen renderer's depth, once.
-    for (Renderer* r : renderers_) {
-        if (!r->IsLive()) continue;
-        const int layer = r->gameObject().layer();
-        for (const Camera* camera : cameras_) {
-            if (!camera->Sees(layer)) continue;
-            (void)r->DepthFrom(*camera);
-            break;
-        }
-    }
-}
-
 void RenderSystem::SettlePasses() const {
     visibilityAsked_ = true;
     if (!passesPending_) return;
@@ -329,10 +311,7 @@ void RenderSystem::Output() {
     Runtime* rt = Runtime::Current();
     DrawTarget* target = rt ? rt->video().drawTarget() : nullptr;
     passesPending_ = !target && !visibilityAsked_ && !gatherEveryHeadlessOutput;
-    if (passesPending_) {
-        SettleRendererPoses();
-        return;
-    }
+    if (passesPending_) return;
     RunPasses(target);
 }
 

@@ -103,8 +103,6 @@ private:
     void RunPasses(DrawTarget* target);
     // Gathers the passes of a headless output phase that nothing has asked about yet.
     void SettlePasses() const;
-    // What a gather leaves behind that the simulation can feel: every renderer's world pose computed.
-    void SettleRendererPoses();
 
     std::vector<Camera*> cameras_;  // creation order
     std::vector<Renderer*> renderers_;
