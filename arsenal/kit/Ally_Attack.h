@@ -41,8 +41,11 @@ public:
 
 protected:
     Ally_Attack() = default;
+    // A copy keeps its own body (the reference follows the copy); the search and the target are
+    // its own once it runs.
     Ally_Attack(const Ally_Attack& o)
-        : Behaviour(o), IObjectInit(o), IObjectDestroyed(o), TimeAttack(o.TimeAttack), Damage(o.Damage), Range(o.Range) {}
+        : Behaviour(o), IObjectInit(o), IObjectDestroyed(o), body(o.body), TimeAttack(o.TimeAttack), Damage(o.Damage),
+          Range(o.Range) {}
 
 private:
     static engine::Routine IELoop(Ally_Attack* self);

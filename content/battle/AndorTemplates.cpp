@@ -5,11 +5,11 @@
 #include "arsenal/heroes/andor/Andor_Skill.h"
 #include "arsenal/heroes/andor/BladeUltimate_Attack.h"
 #include "battle/damage/Collider_FindTarget.h"
+#include "content/battle/FighterKit.h"
 #include "engine/assets/Templates.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace content {
@@ -18,6 +18,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using namespace fighters;
 
 // The blade sweeps an arc ahead of the hero, wide enough to take in what presses on his sides.
 constexpr float kBladeRadius = 1.4f;
@@ -25,23 +26,16 @@ constexpr float kBladeAhead = 0.8f;
 constexpr float kSwingDelay = 0.3f;
 constexpr float kBurstDelay = 0.5f;
 
-std::uint32_t Targets() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
-int Shots() { return engine::LayerMask::NameToLayer("HeroBullet"); }
-
-GameObject& Child(const char* name, GameObject& parent, int layer, bool active = true) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = layer, .active = active});
-}
-
 }  // namespace
 
 void AddAndorSword(GameObject& heading) {
-    GameObject& sword = Child("Sword", heading, Shots());
-    GameObject& blade = Child("Blade", sword, Shots());
+    GameObject& sword = ShotChild("Sword", heading);
+    GameObject& blade = ShotChild("Blade", sword);
     blade.transform().SetLocalPosition(Vector3(0.0f, kBladeAhead, 0.0f));
     auto& shape = blade.AddComponent<engine::CircleCollider2D>({.radius = kBladeRadius, .isTrigger = true});
     auto& inside = blade.AddComponent<Collider_FindTarget>({.col = &shape});
-    auto& finder = sword.AddComponent<Andor_FindTarget>({.layerTarget = Targets()});
-    sword.AddComponent<Andor_Attack>({.layerTarget = Targets(),
+    auto& finder = sword.AddComponent<Andor_FindTarget>({.layerTarget = FoeMask()});
+    sword.AddComponent<Andor_Attack>({.layerTarget = FoeMask(),
                                       .slashSource = engine::Templates::Get("Slash"),
                                       .body = &sword.transform(),
                                       .findTargets = &inside,
@@ -51,14 +45,14 @@ void AddAndorSword(GameObject& heading) {
 }
 
 void AddAndorBurst(GameObject& hero) {
-    GameObject& burst = Child("BladeUltimate", hero, Shots());
+    GameObject& burst = ShotChild("BladeUltimate", hero);
     burst.AddComponent<BladeUltimate_Attack>({.bladeUltimateSource = engine::Templates::Get("Slash"),
-                                              .layerTarget = Targets(),
+                                              .layerTarget = FoeMask(),
                                               .timeDelayToAttack = kBurstDelay});
 }
 
 void AddAndorSkill(GameObject& hero) {
-    GameObject& spin = Child("Spin", hero, Shots(), false);
+    GameObject& spin = ShotChild("Spin", hero, false);
     spin.AddComponent<engine::ParticleSystem>({.duration = 1.0f,
                                                .loop = true,
                                                .startLifetime = 0.35f,
@@ -68,8 +62,8 @@ void AddAndorSkill(GameObject& hero) {
                                                .rateOverTime = 60.0f,
                                                .shapeRadius = 1.2f,
                                                .sortingLayer = "Effects"});
-    GameObject& reach = Child("RollReach", hero, Shots());
-    auto& roll = reach.AddComponent<Andor_RollFindTarget>({.layerTarget = Targets()});
+    GameObject& reach = ShotChild("RollReach", hero);
+    auto& roll = reach.AddComponent<Andor_RollFindTarget>({.layerTarget = FoeMask()});
     hero.AddComponent<Andor_Skill>({.effectSpin = &spin, .effectHit = engine::Templates::Get("HitEffect"), .roll = &roll});
 }
 

@@ -1,7 +1,6 @@
 #include "content/battle/DroneTemplates.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "arsenal/drones/BatOrbit.h"
@@ -25,27 +24,21 @@
 #include "battle/movement/PointerMovement.h"
 #include "battle/projectiles/Bullet.h"
 #include "content/battle/FighterKit.h"
-#include "engine/animation/AnimationAssets.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerData.h"
 #include "engine/animation/SkeletonAnimator.h"
-#include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonRenderer.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
-#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Sprites.h"
 
 namespace content {
 
 namespace {
 
 using engine::GameObject;
+using namespace fighters;
 using engine::Vector3;
 
 constexpr const char* kLooks = "battle/drones.json";
@@ -56,37 +49,11 @@ constexpr float kBatShotGap = 0.08f;
 constexpr float kStormSpeed = 7.0f;
 constexpr float kStormRadius = 0.45f;
 
-int Shots() { return engine::LayerMask::NameToLayer("HeroBullet"); }
-
-void LoadLooks() {
-    // The animation registry keeps its names for the whole run; the sprite library may be reset.
-    static bool animations = false;
-    if (animations && engine::Sprites::Find("drone_bat")) return;
-    std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks);
-    if (!text) {
-        engine::LogError("content: {} is missing; the drones draw as labelled boxes and play no animations", kLooks);
-        return;
-    }
-    if (!engine::Sprites::Find("drone_bat")) engine::Sprites::LoadLibrary(*text, kLooks);
-    if (animations) return;
-    animations = true;
-    engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kLooks));
-    engine::AnimationAssets::AddControllers(engine::ParseAnimatorControllers(*text, kLooks));
-}
-
-GameObject& Child(const char* name, GameObject& parent, bool active = true) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = parent.layer(), .active = active});
-}
-
-GameObject& Look(GameObject& parent, const char* sprite, const char* sortingLayer = "Effects") {
-    GameObject& look = Child("Look", parent);
-    look.AddComponent<engine::SpriteRenderer>({.sprite = sprite, .sortingLayer = sortingLayer});
-    return look;
-}
+void LoadLooks() { fighters::LoadLooks(kLooks, "drone_bat", "the drones draw as labelled boxes and play no animations"); }
 
 // A trigger that flies: dynamic so it meets the walls, though its mover places it.
 GameObject& Flyer(const char* name, float radius, float speed, std::uint32_t block) {
-    GameObject& o = GameObject::Create(name, {.layer = Shots()});
+    GameObject& o = GameObject::Create(name, {.layer = ShotLayer()});
     o.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
     o.AddComponent<engine::CircleCollider2D>({.radius = radius, .isTrigger = true});
     o.AddComponent<PointerMovement>({.speed = speed, .useBlock = block != 0, .layerBlock = block});
@@ -96,7 +63,7 @@ GameObject& Flyer(const char* name, float radius, float speed, std::uint32_t blo
 GameObject& MakeBullet(const char* name, const char* sprite, float radius, float speed) {
     GameObject& o = Flyer(name, radius, speed, engine::LayerMask::GetMask("Wall"));
     o.AddComponent<Bullet>({.layerTarget = fighters::FoeMask()});
-    Look(o, sprite);
+    Sprite(o, sprite);
     return o;
 }
 
@@ -104,14 +71,14 @@ GameObject& MakeStorm() {
     // Storms blow over the walls.
     GameObject& o = Flyer("TornadoStorm", kStormRadius, kStormSpeed, 0);
     o.AddComponent<TornadoStorm>().layerTarget = fighters::FoeMask();
-    Look(o, "drone_storm");
+    Sprite(o, "drone_storm");
     return o;
 }
 
 GameObject& MakeLightning() {
-    GameObject& o = GameObject::Create("LightningDrone", {.layer = Shots()});
+    GameObject& o = GameObject::Create("LightningDrone", {.layer = ShotLayer()});
     o.AddComponent<LightningStrike>().layerTarget = fighters::FoeMask();
-    Look(o, "drone_lightning");
+    Sprite(o, "drone_lightning");
     o.AddComponent<engine::Animator>({.controller = "DroneLightning"});
     return o;
 }
@@ -125,12 +92,12 @@ struct Frame {
 };
 
 Frame MakeFrame(const std::string& name, const std::string& look) {
-    GameObject& o = GameObject::Create(name, {.layer = Shots()});
+    GameObject& o = GameObject::Create(name, {.layer = ShotLayer()});
     o.AddComponent<Drone_Data>({.healthy = kHealthy});
     o.AddComponent<Drone_FindTarget>({.layerTarget = fighters::FoeMask()});
     GameObject& body = Child("Body", o);
     GameObject& head = Child("Head", body);
-    Look(head, "drone_barrel", "Characters").transform().SetLocalPosition(Vector3(0.0f, 0.25f, 0.0f));
+    Sprite(head, "drone_barrel", "Characters").transform().SetLocalPosition(Vector3(0.0f, 0.25f, 0.0f));
     GameObject& skin = Child("Skeleton", body);
     skin.AddComponent<engine::SkeletonAnimator>({.skeletonData = "drone_" + look, .animationName = "idle"});
     skin.AddComponent<engine::SkeletonRenderer>({.sortingLayer = "Characters", .showAnimationName = false});
@@ -158,7 +125,7 @@ GameObject& MakeBat() {
                                .timedelay = kBatShotGap});
     // The bat's shadow over the hero it guards.
     GameObject& swarm = Child("Swarm", o);
-    Look(swarm, "drone_bat_swarm");
+    Sprite(swarm, "drone_bat_swarm");
     swarm.AddComponent<BatOrbit>();
     return Finish(o);
 }
@@ -195,7 +162,7 @@ GameObject& MakeFronzy() {
         {.bulletSource = engine::Templates::Get("BulletFreeze"), .body = f.head, .bodySkeleton = f.skeleton});
     // A ring 2 units across at scale 1: scaled by its radius it reaches as far as the freeze.
     GameObject& ring = Child("FreezeRing", o, false);
-    Look(ring, "drone_freeze_ring");
+    Sprite(ring, "drone_freeze_ring");
     o.AddComponent<Fronzy_Skill>({.freezeObj = &ring});
     return Finish(o);
 }

@@ -10,11 +10,11 @@
 #include "battle/damage/Collider_FindTarget.h"
 #include "battle/movement/PointerMovement.h"
 #include "core/helpers/ObjectActivate.h"
+#include "content/battle/FighterKit.h"
 #include "engine/assets/Templates.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -25,6 +25,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
+using namespace fighters;
 
 const Color kFlame(1.0f, 0.55f, 0.1f, 0.9f);
 const Color kEmber(1.0f, 0.85f, 0.3f, 1.0f);
@@ -34,13 +35,6 @@ const Color kEmber(1.0f, 0.85f, 0.3f, 1.0f);
 constexpr float kFlameRadius = 1.8f;
 constexpr float kFlameAhead = 0.9f;
 constexpr float kBreathDelay = 0.3f;
-
-std::uint32_t Targets() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
-int Shots() { return engine::LayerMask::NameToLayer("HeroBullet"); }
-
-GameObject& Child(const char* name, GameObject& parent, int layer) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = layer});
-}
 
 engine::ParticleSystem::Def Burst(Color color, int count, float radius, float speed) {
     return {.duration = 0.5f,
@@ -56,7 +50,7 @@ engine::ParticleSystem::Def Burst(Color color, int count, float radius, float sp
 }
 
 GameObject& MakeStrike() {
-    GameObject& o = GameObject::Create("PointerFiden", {.layer = Shots()});
+    GameObject& o = GameObject::Create("PointerFiden", {.layer = ShotLayer()});
     o.AddComponent<engine::SpriteRenderer>({.sprite = "fiden_strike", .sortingLayer = "Effects"});
     o.AddComponent<engine::ParticleSystem>(Burst(kFlame, 18, 0.8f, 2.5f));
     o.AddComponent<PointerFiden>();
@@ -65,16 +59,16 @@ GameObject& MakeStrike() {
 }
 
 GameObject& MakeMeteor() {
-    GameObject& o = GameObject::Create("FidenMetoer", {.layer = Shots()});
+    GameObject& o = GameObject::Create("FidenMetoer", {.layer = ShotLayer()});
     o.AddComponent<engine::SpriteRenderer>({.sprite = "fiden_meteor", .sortingLayer = "Effects"});
     o.AddComponent<PointerMovement>({.speed = 20.0f});
     o.AddComponent<FidenMetoer>({.explosiveSource = engine::Templates::Get("FidenMetoerExplosive"),
-                                 .layerTarget = Targets()});
+                                 .layerTarget = FoeMask()});
     return o;
 }
 
 GameObject& MakeImpact() {
-    GameObject& o = GameObject::Create("FidenMetoerExplosive", {.layer = Shots()});
+    GameObject& o = GameObject::Create("FidenMetoerExplosive", {.layer = ShotLayer()});
     o.AddComponent<engine::SpriteRenderer>({.sprite = "fiden_explosion", .sortingLayer = "Effects"});
     engine::ParticleSystem::Def def = Burst(kEmber, 24, 1.0f, 5.0f);
     // Back to its pool once the sparks are gone.
@@ -92,8 +86,8 @@ void RegisterFidenTemplates() {
 }
 
 void AddFidenBreath(GameObject& heading) {
-    GameObject& breath = Child("Breath", heading, Shots());
-    GameObject& fire = Child("Fire", breath, Shots());
+    GameObject& breath = ShotChild("Breath", heading);
+    GameObject& fire = ShotChild("Fire", breath);
     fire.transform().SetLocalPosition(Vector3(0.0f, kFlameAhead, 0.0f));
     engine::ParticleSystem::Def flame = Burst(kFlame, 30, kFlameRadius * 0.7f, 1.5f);
     flame.duration = Fiden_Attack::kFlameTime;
@@ -101,23 +95,23 @@ void AddFidenBreath(GameObject& heading) {
     flame.playOnAwake = false;
     fire.AddComponent<engine::ParticleSystem>(flame);
 
-    GameObject& area = Child("FireArea", breath, Shots());
+    GameObject& area = ShotChild("FireArea", breath);
     area.transform().SetLocalPosition(Vector3(0.0f, kFlameAhead, 0.0f));
     auto& shape = area.AddComponent<engine::CircleCollider2D>({.radius = kFlameRadius, .isTrigger = true});
     auto& inside = area.AddComponent<Collider_FindTarget>({.col = &shape});
 
-    auto& finder = breath.AddComponent<Fiden_FindTarget>({.layerTarget = Targets()});
+    auto& finder = breath.AddComponent<Fiden_FindTarget>({.layerTarget = FoeMask()});
     breath.AddComponent<Fiden_Attack>({.fire = &fire,
                                        .fireObject = &area,
                                        .findTargets = &inside,
-                                       .layerTarget = Targets(),
+                                       .layerTarget = FoeMask(),
                                        .findTarget = &finder,
                                        .timeDelayToAttack = kBreathDelay});
 }
 
 void AddFidenStrikes(GameObject& hero) {
-    GameObject& strikes = Child("BurnFiden", hero, Shots());
-    strikes.AddComponent<Burn_FindTarget>({.layerTarget = Targets()});
+    GameObject& strikes = ShotChild("BurnFiden", hero);
+    strikes.AddComponent<Burn_FindTarget>({.layerTarget = FoeMask()});
     strikes.AddComponent<Burn_Attack>({.burnSource = engine::Templates::Get("PointerFiden")});
 }
 

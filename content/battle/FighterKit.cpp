@@ -1,14 +1,18 @@
 #include "content/battle/FighterKit.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "battle/projectiles/Burn.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/AnimatorControllerData.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -74,6 +78,56 @@ std::uint32_t FoeMask() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
 
 engine::GameObject& Child(const char* name, engine::GameObject& parent, bool active) {
     return engine::GameObject::Create(name, {.parent = &parent.transform(), .layer = parent.layer(), .active = active});
+}
+
+int ShotLayer() { return engine::LayerMask::NameToLayer("HeroBullet"); }
+
+engine::GameObject& ShotChild(const char* name, engine::GameObject& parent, bool active) {
+    return engine::GameObject::Create(name, {.parent = &parent.transform(), .layer = ShotLayer(), .active = active});
+}
+
+engine::GameObject& ShotLook(engine::GameObject& parent, const char* sprite, engine::Vector3 at, float turn) {
+    engine::GameObject& look = ShotChild("Look", parent);
+    look.transform().SetLocalPosition(at);
+    if (turn != 0.0f) look.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, turn));
+    look.AddComponent<engine::SpriteRenderer>({.sprite = sprite, .sortingLayer = "Effects"});
+    return look;
+}
+
+engine::GameObject& BurnPatch(const char* name, const char* sprite, const Flames& flames) {
+    engine::GameObject& o = engine::GameObject::Create(name, {.layer = ShotLayer()});
+    o.AddComponent<engine::ParticleSystem>({.duration = 3.0f,
+                                            .loop = false,
+                                            .startLifetime = flames.lifetime,
+                                            .startSpeed = flames.speed,
+                                            .startSize = flames.size,
+                                            .startColor = flames.color,
+                                            .playOnAwake = false,
+                                            .maxParticles = flames.maxParticles,
+                                            .rateOverTime = flames.rate,
+                                            .shapeRadius = flames.radius,
+                                            .sortingLayer = "Default"});
+    o.AddComponent<Burn>().layerTarget = FoeMask();
+    Sprite(o, sprite, "Default");
+    return o;
+}
+
+void LoadLooks(const char* file, const char* probe, const char* missing) {
+    // The animation registry keeps its names for the whole run; the sprite library may be reset.
+    static std::set<std::string> animated;
+    const bool drawn = engine::Sprites::Find(probe) != nullptr;
+    const bool known = animated.contains(file);
+    if (drawn && known) return;
+    std::optional<std::string> text = engine::Resources::ReadContentFile(file);
+    if (!text) {
+        engine::LogError("content: {} is missing; {}", file, missing);
+        return;
+    }
+    if (!drawn) engine::Sprites::LoadLibrary(*text, file);
+    if (known) return;
+    animated.insert(file);
+    engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, file));
+    engine::AnimationAssets::AddControllers(engine::ParseAnimatorControllers(*text, file));
 }
 
 engine::GameObject& Skin(engine::GameObject& parent, const std::string& skeleton, const char* animation,

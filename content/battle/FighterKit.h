@@ -7,7 +7,10 @@
 #include <string>
 
 #include "engine/assets/Templates.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace content::fighters {
 
@@ -27,6 +30,29 @@ engine::GameObject& Skin(engine::GameObject& parent, const std::string& skeleton
 // A child drawing one sprite.
 engine::GameObject& Sprite(engine::GameObject& parent, const char* sprite, const char* sortingLayer = "Effects",
                            float scale = 1.0f);
+
+// The hero's weapons and shots: the layer they live on, a child put on that layer, and such a
+// child drawing one sprite at `at`, turned by `turn` degrees about z.
+int ShotLayer();
+engine::GameObject& ShotChild(const char* name, engine::GameObject& parent, bool active = true);
+engine::GameObject& ShotLook(engine::GameObject& parent, const char* sprite, engine::Vector3 at = engine::Vector3::zero,
+                             float turn = 0.0f);
+
+// A burning patch on the shot layer: flames rising for 3 s once played, the burn hurting the foes
+// standing in it, and its drawing on the ground.
+struct Flames {
+    engine::MinMax lifetime, speed, size;
+    engine::Color color;
+    int maxParticles = 0;
+    float rate = 0.0f;
+    float radius = 0.0f;
+};
+engine::GameObject& BurnPatch(const char* name, const char* sprite, const Flames& flames);
+
+// Reads a content file of drawings, skeletons and animator controllers: the drawings whenever
+// `probe` is missing from the sprite library (it may have been reset since), the skeletons and
+// controllers once per process. `missing` tells what the player sees without the file.
+void LoadLooks(const char* file, const char* probe, const char* missing);
 
 // Registers one template per entry of a designer table, named by the entry and built by `make`.
 template <typename Kind, std::size_t N, typename Make>

@@ -9,13 +9,13 @@
 #include "arsenal/kit/GroundSpikes.h"
 #include "battle/damage/Collider_FindTarget.h"
 #include "battle/damage/ObjectInit.h"
+#include "content/battle/FighterKit.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/assets/Templates.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -25,6 +25,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using namespace fighters;
 
 constexpr float kStrikeDelay = 0.4f;
 constexpr float kTurretDelay = 0.5f;
@@ -34,15 +35,8 @@ constexpr float kPlantingRadius = 2.2f;
 constexpr float kTurretReach = 5.0f;
 constexpr float kVinesRadius = 3.0f;
 
-std::uint32_t Targets() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
-int Shots() { return engine::LayerMask::NameToLayer("HeroBullet"); }
-
-GameObject& Child(const char* name, GameObject& parent, int layer, bool active = true) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = layer, .active = active});
-}
-
 GameObject& MakeSpikes() {
-    GameObject& o = GameObject::Create("GroveSpikes", {.layer = Shots()});
+    GameObject& o = GameObject::Create("GroveSpikes", {.layer = ShotLayer()});
     o.AddComponent<engine::SpriteRenderer>({.sprite = "grove_spikes", .sortingLayer = "Effects"});
     engine::ParticleSystem::Def def{.duration = 0.6f,
                                     .loop = false,
@@ -57,18 +51,18 @@ GameObject& MakeSpikes() {
     // Back to its pool once the burst is over.
     def.stopAction = engine::ParticleStopAction::Disable;
     o.AddComponent<engine::ParticleSystem>(def);
-    o.AddComponent<GroundSpikes>({.layerTarget = Targets()});
+    o.AddComponent<GroundSpikes>({.layerTarget = FoeMask()});
     return o;
 }
 
 GameObject& MakeTurret() {
-    GameObject& o = GameObject::Create("GroveTurrent", {.layer = Shots()});
-    GameObject& body = Child("Body", o, Shots());
+    GameObject& o = GameObject::Create("GroveTurrent", {.layer = ShotLayer()});
+    GameObject& body = ShotChild("Body", o);
     body.AddComponent<engine::SkeletonAnimator>({.skeletonData = "grove_turrent", .animationName = "idle"});
     body.AddComponent<engine::SkeletonRenderer>({.sortingLayer = "Characters", .showAnimationName = false});
-    GameObject& muzzle = Child("Muzzle", body, Shots());
+    GameObject& muzzle = ShotChild("Muzzle", body);
     muzzle.transform().SetLocalPosition(Vector3(0.0f, 0.4f, 0.0f));
-    o.AddComponent<Ally_FindTarget>({.layerTarget = Targets(), .Range = kTurretReach});
+    o.AddComponent<Ally_FindTarget>({.layerTarget = FoeMask(), .Range = kTurretReach});
     auto& turret = o.AddComponent<Grove_Turrent_Attack>({.bulletSource = engine::Templates::Get("Bullet"),
                                                          .posAttack = &muzzle.transform(),
                                                          .body = &body.transform()});
@@ -85,35 +79,35 @@ void RegisterGroveTemplates() {
 }
 
 void AddGroveStrike(GameObject& hero) {
-    GameObject& strike = Child("GroveStrike", hero, Shots());
-    auto& finder = strike.AddComponent<Grove_FindTarget>({.layerTarget = Targets()});
-    strike.AddComponent<Grove_Attack>({.layerTarget = Targets(),
+    GameObject& strike = ShotChild("GroveStrike", hero);
+    auto& finder = strike.AddComponent<Grove_FindTarget>({.layerTarget = FoeMask()});
+    strike.AddComponent<Grove_Attack>({.layerTarget = FoeMask(),
                                        .groundSource = engine::Templates::Get("GroveSpikes"),
                                        .findTarget = &finder,
                                        .timeDelayToAttack = kStrikeDelay});
 }
 
 void AddGroveTurrets(GameObject& hero) {
-    GameObject& turrets = Child("GroveTurrents", hero, Shots());
-    GameObject& points = Child("PlantingPoints", turrets, Shots());
+    GameObject& turrets = ShotChild("GroveTurrents", hero);
+    GameObject& points = ShotChild("PlantingPoints", turrets);
     for (int i = 0; i < kPlantingPoints; ++i) {
         const float a = (90.0f + 360.0f * static_cast<float>(i) / kPlantingPoints) * std::numbers::pi_v<float> / 180.0f;
-        Child("Point", points, Shots())
+        ShotChild("Point", points)
             .transform()
             .SetLocalPosition(Vector3(std::cos(a) * kPlantingRadius, std::sin(a) * kPlantingRadius, 0.0f));
     }
     turrets.AddComponent<Turrent_Attack>({.turrentSource = engine::Templates::Get("GroveTurrent"),
-                                          .layerTarget = Targets(),
+                                          .layerTarget = FoeMask(),
                                           .spawnPoints = &points.transform(),
                                           .timeDelayToAttack = kTurretDelay});
 }
 
 void AddGroveSkill(GameObject& hero) {
-    GameObject& vines = Child("ThornVines", hero, Shots(), false);
+    GameObject& vines = ShotChild("ThornVines", hero, false);
     vines.AddComponent<engine::SpriteRenderer>({.sprite = "grove_vines", .sortingLayer = "Effects"});
     auto& shape = vines.AddComponent<engine::CircleCollider2D>({.radius = kVinesRadius, .isTrigger = true});
     auto& inside = vines.AddComponent<Collider_FindTarget>({.col = &shape});
-    vines.AddComponent<ThornVines>({.layerTargets = Targets(), .findTargets = &inside});
+    vines.AddComponent<ThornVines>({.layerTargets = FoeMask(), .findTargets = &inside});
     hero.AddComponent<Grove_Skill>({.thornVineObj = &vines});
 }
 

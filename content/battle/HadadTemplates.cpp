@@ -1,7 +1,5 @@
 #include "content/battle/HadadTemplates.h"
 
-#include <optional>
-#include <string>
 
 #include "arsenal/heroes/hadad/CircleLightning.h"
 #include "arsenal/heroes/hadad/CircleLightning_Attack.h"
@@ -10,20 +8,14 @@
 #include "arsenal/heroes/hadad/Hadad_FindTarget.h"
 #include "arsenal/heroes/hadad/Hadad_Skill.h"
 #include "arsenal/heroes/hadad/LightningStrike_Hadad.h"
-#include "engine/animation/AnimationAssets.h"
+#include "content/battle/FighterKit.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerData.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
-#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Sprites.h"
 
 namespace content {
 
@@ -31,6 +23,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using namespace fighters;
 
 constexpr const char* kLooks = "battle/hadad.json";
 constexpr float kStaffDelay = 0.4f;
@@ -38,22 +31,9 @@ constexpr float kRingDelay = 0.5f;
 // The ring at its pooled scale 1; the talent's sizes scale it up from there.
 constexpr float kRingRadius = 2.0f;
 
-std::uint32_t Targets() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
-int Shots() { return engine::LayerMask::NameToLayer("HeroBullet"); }
-
-GameObject& Child(const char* name, GameObject& parent, bool active = true) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = Shots(), .active = active});
-}
-
-void Look(GameObject& o, const char* sprite, Vector3 at = Vector3::zero) {
-    GameObject& look = Child("Look", o);
-    look.transform().SetLocalPosition(at);
-    look.AddComponent<engine::SpriteRenderer>({.sprite = sprite, .sortingLayer = "Effects"});
-}
-
 GameObject& MakeBolt() {
-    GameObject& o = GameObject::Create("HadadLightning", {.layer = Shots()});
-    Look(o, "hadad_bolt");
+    GameObject& o = GameObject::Create("HadadLightning", {.layer = ShotLayer()});
+    ShotLook(o, "hadad_bolt");
     // Its strike animation lands each link's hit ("TakeDamage") and plays again after a jump.
     o.AddComponent<engine::Animator>({.controller = "HadadLightning"});
     o.AddComponent<LightningStrike_Hadad>();
@@ -61,14 +41,14 @@ GameObject& MakeBolt() {
 }
 
 GameObject& MakeCloud() {
-    GameObject& o = GameObject::Create("HadadThunderCloud", {.layer = Shots()});
-    Look(o, "hadad_cloud");
+    GameObject& o = GameObject::Create("HadadThunderCloud", {.layer = ShotLayer()});
+    ShotLook(o, "hadad_cloud");
     o.AddComponent<CloundThunder_Hadad_Skill>({.lightningSource = engine::Templates::Get("HadadLightning")});
     return o;
 }
 
 engine::ParticleSystem& Sparks(GameObject& ring, const char* name, float speed, float rate, int burst) {
-    GameObject& o = Child(name, ring);
+    GameObject& o = ShotChild(name, ring);
     engine::ParticleSystem::Def def{.duration = 1.0f,
                                     .loop = true,
                                     .startLifetime = 0.3f,
@@ -85,8 +65,8 @@ engine::ParticleSystem& Sparks(GameObject& ring, const char* name, float speed, 
 }
 
 GameObject& MakeRing() {
-    GameObject& o = GameObject::Create("HadadCircleLightning", {.layer = Shots()});
-    Look(o, "hadad_ring");
+    GameObject& o = GameObject::Create("HadadCircleLightning", {.layer = ShotLayer()});
+    ShotLook(o, "hadad_ring");
     // A body of its own: growing the ring rebuilds only its shape.
     o.AddComponent<engine::Rigidbody2D>({.bodyType = engine::RigidbodyType2D::Kinematic});
     o.AddComponent<engine::CircleCollider2D>({.radius = kRingRadius, .isTrigger = true});
@@ -99,29 +79,20 @@ GameObject& MakeRing() {
 }  // namespace
 
 void RegisterHadadTemplates() {
-    static bool controllers = false;
-    if (!(engine::Sprites::Find("hadad_bolt") && controllers)) {
-        if (std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks)) {
-            engine::Sprites::LoadLibrary(*text, kLooks);
-            if (!controllers) engine::AnimationAssets::AddControllers(engine::ParseAnimatorControllers(*text, kLooks));
-            controllers = true;
-        } else {
-            engine::LogError("content: {} is missing; Hadad's bolts draw as labelled boxes and never land", kLooks);
-        }
-    }
+    LoadLooks(kLooks, "hadad_bolt", "Hadad's bolts draw as labelled boxes and never land");
     engine::Templates::Register("HadadLightning", []() -> GameObject& { return MakeBolt(); });
     engine::Templates::Register("HadadThunderCloud", []() -> GameObject& { return MakeCloud(); });
     engine::Templates::Register("HadadCircleLightning", []() -> GameObject& { return MakeRing(); });
 }
 
 void AddHadadStaff(GameObject& hero) {
-    GameObject& weapon = Child("HadadStaff", hero);
-    GameObject& arm = Child("Arm", weapon);
-    Look(arm, "hadad_staff", Vector3(0.0f, 0.36f, 0.0f));
-    GameObject& tip = Child("PosAttack", arm);
+    GameObject& weapon = ShotChild("HadadStaff", hero);
+    GameObject& arm = ShotChild("Arm", weapon);
+    ShotLook(arm, "hadad_staff", Vector3(0.0f, 0.36f, 0.0f));
+    GameObject& tip = ShotChild("PosAttack", arm);
     tip.transform().SetLocalPosition(Vector3(0.0f, 0.72f, 0.0f));
-    Look(tip, "hadad_staff_orb");
-    auto& finder = weapon.AddComponent<Hadad_FindTarget>({.layerTarget = Targets()});
+    ShotLook(tip, "hadad_staff_orb");
+    auto& finder = weapon.AddComponent<Hadad_FindTarget>({.layerTarget = FoeMask()});
     weapon.AddComponent<Hadad_Attack>({.lightningSource = engine::Templates::Get("HadadLightning"),
                                        .body = &arm.transform(),
                                        .posAttack = &tip.transform(),
@@ -132,11 +103,11 @@ void AddHadadStaff(GameObject& hero) {
 void AddHadadArsenal(GameObject& hero) {
     // The skill first: the staff looks for it when it wakes.
     hero.AddComponent<Hadad_Skill>(
-        {.thunderCloundSource = engine::Templates::Get("HadadThunderCloud"), .layerTarget = Targets()});
+        {.thunderCloundSource = engine::Templates::Get("HadadThunderCloud"), .layerTarget = FoeMask()});
     AddHadadStaff(hero);
-    GameObject& ring = Child("CircleLightning", hero);
+    GameObject& ring = ShotChild("CircleLightning", hero);
     ring.AddComponent<CircleLightning_Attack>({.cirlceLightningSource = engine::Templates::Get("HadadCircleLightning"),
-                                               .layerTarget = Targets(),
+                                               .layerTarget = FoeMask(),
                                                .timeDelayToAttack = kRingDelay});
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "arsenal/heroes/kanika/Kanika_Attack.h"
@@ -13,18 +11,12 @@
 #include "arsenal/heroes/kanika/RollBallLaser.h"
 #include "battle/projectiles/Laser.h"
 #include "core/visual/AnimatorEventCatcher.h"
-#include "engine/animation/AnimationAssets.h"
+#include "content/battle/FighterKit.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerData.h"
-#include "engine/assets/Resources.h"
-#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Sprites.h"
 
 namespace content {
 
@@ -32,6 +24,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using namespace fighters;
 
 constexpr const char* kLooks = "battle/kanika.json";
 // The beams reach as far as the lasers look for enemies.
@@ -43,27 +36,14 @@ constexpr int kSkillBalls = 6;
 constexpr float kBallRadius = 1.8f;
 constexpr float kLaserDelay = 0.5f;
 
-std::uint32_t Targets() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
-int Shots() { return engine::LayerMask::NameToLayer("HeroBullet"); }
-
-GameObject& Child(const char* name, GameObject& parent, bool active = true) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = Shots(), .active = active});
-}
-
-void Look(GameObject& o, const char* sprite, Vector3 at = Vector3::zero) {
-    GameObject& look = Child("Look", o);
-    look.transform().SetLocalPosition(at);
-    look.AddComponent<engine::SpriteRenderer>({.sprite = sprite, .sortingLayer = "Effects"});
-}
-
 // A beam along its up axis from its origin, with a body of its own so that turning it does not
 // rebuild the hero's shapes.
 GameObject& Beam(const char* name, GameObject& parent, const char* sprite, float length, float width) {
-    GameObject& beam = Child(name, parent, false);
+    GameObject& beam = ShotChild(name, parent, false);
     beam.AddComponent<engine::Rigidbody2D>({.bodyType = engine::RigidbodyType2D::Kinematic});
     beam.AddComponent<engine::BoxCollider2D>(
         {.size = {width, length}, .offset = {0.0f, length * 0.5f}, .isTrigger = true});
-    Look(beam, sprite, Vector3(0.0f, length * 0.5f, 0.0f));
+    ShotLook(beam, sprite, Vector3(0.0f, length * 0.5f, 0.0f));
     return beam;
 }
 
@@ -73,19 +53,19 @@ Vector3 OnCircle(int i, int n, float radius) {
 }
 
 Kanika_Attack& Lasers(GameObject& heading) {
-    GameObject& weapon = Child("KanikaLasers", heading);
-    GameObject& emitters = Child("Emitters", weapon);
+    GameObject& weapon = ShotChild("KanikaLasers", heading);
+    GameObject& emitters = ShotChild("Emitters", weapon);
     for (int i = 0; i < Kanika_Attack::kLasers; ++i) {
-        GameObject& emitter = Child("Emitter", emitters);
+        GameObject& emitter = ShotChild("Emitter", emitters);
         emitter.transform().SetLocalPosition(OnCircle(i, Kanika_Attack::kLasers, kEmitterRadius));
         GameObject& beam = Beam("Laser", emitter, "kanika_beam", kBeamLength, kBeamWidth);
         beam.AddComponent<Laser>();
         // The beam's animation shines and ends on "Off".
         beam.AddComponent<engine::Animator>({.controller = "KanikaBeam"});
         beam.AddComponent<AnimatorEventCatcher>();
-        Look(emitter, "kanika_emitter");
+        ShotLook(emitter, "kanika_emitter");
     }
-    weapon.AddComponent<Kanika_FindTarget>({.layerTarget = Targets()});
+    weapon.AddComponent<Kanika_FindTarget>({.layerTarget = FoeMask()});
     Kanika_Attack& attack =
         weapon.AddComponent<Kanika_Attack>({.lazersParent = &emitters, .timeDelayToAttack = kLaserDelay});
     emitters.AddComponent<RollBallLaser>({.attack = &attack});
@@ -95,35 +75,25 @@ Kanika_Attack& Lasers(GameObject& heading) {
 }  // namespace
 
 void RegisterKanikaTemplates() {
-    static bool controllers = false;
-    if (engine::Sprites::Find("kanika_beam") && controllers) return;
-    std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks);
-    if (!text) {
-        engine::LogError("content: {} is missing; Kanika's lasers draw as labelled boxes", kLooks);
-        return;
-    }
-    engine::Sprites::LoadLibrary(*text, kLooks);
-    if (controllers) return;
-    controllers = true;
-    engine::AnimationAssets::AddControllers(engine::ParseAnimatorControllers(*text, kLooks));
+    LoadLooks(kLooks, "kanika_beam", "Kanika's lasers draw as labelled boxes");
 }
 
 void AddKanikaLasers(GameObject& heading) { Lasers(heading); }
 
 void AddKanikaArsenal(GameObject& hero, GameObject& heading) {
     // The ring of the skill, hidden by its animator until the skill calls it.
-    GameObject& holder = Child("LaserSkill", hero);
+    GameObject& holder = ShotChild("LaserSkill", hero);
     auto& animator = holder.AddComponent<engine::Animator>({.controller = "KanikaBallRing"});
-    GameObject& balls = Child("Balls", holder, false);
+    GameObject& balls = ShotChild("Balls", holder, false);
     std::vector<GameObject*> ballsList;
     for (int i = 0; i < kSkillBalls; ++i) {
-        GameObject& ball = Child("Ball", balls);
+        GameObject& ball = ShotChild("Ball", balls);
         ball.transform().SetLocalPosition(OnCircle(i, kSkillBalls, kBallRadius));
-        Look(ball, "kanika_ball");
+        ShotLook(ball, "kanika_ball");
         GameObject& beam = Beam("BallLaser", ball, "kanika_ball_beam", 1.6f, 0.18f);
         beam.transform().SetLocalRotation(engine::Quaternion::Euler({0.0f, 0.0f, -90.0f + 360.0f * i / kSkillBalls}));
         beam.SetActive(true);
-        beam.AddComponent<Laser>().layerTarget = Targets();
+        beam.AddComponent<Laser>().layerTarget = FoeMask();
         ballsList.push_back(&ball);
     }
     // The skill first: the lasers look for it when they wake.
@@ -131,15 +101,15 @@ void AddKanikaArsenal(GameObject& hero, GameObject& heading) {
     Kanika_Attack& attack = Lasers(heading);
     balls.AddComponent<RollBallLaserSkill>({.attack = &attack, .ballsList = ballsList});
 
-    GameObject& vortexWeapon = Child("KanikaVortex", hero);
-    GameObject& vortexParent = Child("VortexLasers", vortexWeapon, false);
+    GameObject& vortexWeapon = ShotChild("KanikaVortex", hero);
+    GameObject& vortexParent = ShotChild("VortexLasers", vortexWeapon, false);
     std::vector<LaserVortex*> lasers;
     for (int i = 0; i < kVortexLasers; ++i) {
-        GameObject& laser = Child("VortexLaser", vortexParent);
+        GameObject& laser = ShotChild("VortexLaser", vortexParent);
         laser.AddComponent<engine::Rigidbody2D>({.bodyType = engine::RigidbodyType2D::Kinematic});
         laser.AddComponent<engine::BoxCollider2D>({.size = {0.24f, 1.1f}, .isTrigger = true});
-        Look(laser, "kanika_vortex_laser");
-        lasers.push_back(&laser.AddComponent<LaserVortex>({.layerTarget = Targets()}));
+        ShotLook(laser, "kanika_vortex_laser");
+        lasers.push_back(&laser.AddComponent<LaserVortex>({.layerTarget = FoeMask()}));
     }
     vortexWeapon.AddComponent<Kanika_VortexLaser_Attack>({.laserVortexParent = &vortexParent, .laserVortexs = lasers});
 }

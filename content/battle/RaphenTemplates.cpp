@@ -1,8 +1,5 @@
 #include "content/battle/RaphenTemplates.h"
 
-#include <optional>
-#include <string>
-
 #include "arsenal/heroes/raphen/CowBoy_Attack.h"
 #include "arsenal/heroes/raphen/Raphen_Attack.h"
 #include "arsenal/heroes/raphen/Raphen_FindTarget.h"
@@ -24,20 +21,14 @@
 #include "core/tables/TalentDatabase.h"
 #include "core/tables/talents/VoBeoDatas.h"
 #include "core/visual/AnimatorEventCatcher.h"
-#include "engine/animation/AnimationAssets.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerData.h"
 #include "engine/animation/SkeletonAnimator.h"
-#include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonRenderer.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
-#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Sprites.h"
 
 namespace content {
 
@@ -61,24 +52,6 @@ constexpr int kSlashDegrees = 20;
 constexpr float kSlashSize = 1.0f;
 constexpr float kSlashReach = 0.4f;
 
-std::uint32_t Targets() { return FoeMask(); }
-
-void LoadLooks() {
-    // The animation registry keeps its names for the whole run; the sprite library may be reset.
-    static bool registered = false;
-    if (registered && engine::Sprites::Find("raphen_bow")) return;
-    std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks);
-    if (!text) {
-        engine::LogError("content: {} is missing; Raphen, CowBoy and their summon draw as labelled boxes", kLooks);
-        return;
-    }
-    engine::Sprites::LoadLibrary(*text, kLooks);
-    if (registered) return;
-    registered = true;
-    engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kLooks));
-    engine::AnimationAssets::AddControllers(engine::ParseAnimatorControllers(*text, kLooks));
-}
-
 // A straight shot on the hero's side that stops at walls.
 GameObject& Shot(const char* name, const char* sprite, float radius, float speed) {
     GameObject& o = GameObject::Create(name, {.layer = Layer("HeroBullet")});
@@ -86,7 +59,7 @@ GameObject& Shot(const char* name, const char* sprite, float radius, float speed
     o.AddComponent<engine::CircleCollider2D>({.radius = radius, .isTrigger = true});
     const std::uint32_t walls = engine::LayerMask::GetMask("Wall");
     o.AddComponent<PointerMovement>({.speed = speed, .useBlock = true, .layerBlock = walls});
-    o.AddComponent<Bullet>({.layerTarget = Targets()});
+    o.AddComponent<Bullet>({.layerTarget = FoeMask()});
     Sprite(o, sprite);
     return o;
 }
@@ -95,7 +68,7 @@ GameObject& MakeRocket() {
     GameObject& o = GameObject::Create("RaphenRocket", {.layer = Layer("HeroBullet")});
     auto& path = o.AddComponent<PathMovement>();
     o.AddComponent<RocketPointer>(
-        {.explosiveSource = engine::Templates::Get("TalentRocketBlast"), .layerTarget = Targets()});
+        {.explosiveSource = engine::Templates::Get("TalentRocketBlast"), .layerTarget = FoeMask()});
     // It points where it flies.
     engine::Transform* t = &o.transform();
     path.onNext = [t](const Vector3& next) { GameExtension::LookAt(*t, engine::Vector2::up, next); };
@@ -132,13 +105,13 @@ GameObject& MakeSummon() {
 
     GameObject& area = Child("StrikeArea", o);
     auto& areaShape = area.AddComponent<engine::CircleCollider2D>({.radius = kStrikeRadius, .isTrigger = true});
-    auto& strike = area.AddComponent<Collider_FindTarget>({.col = &areaShape, .layerTarget = Targets()});
+    auto& strike = area.AddComponent<Collider_FindTarget>({.col = &areaShape, .layerTarget = FoeMask()});
 
     auto& mover = o.AddComponent<VoBeoAutoMove>({.body = &heading, .bodyHero = &figure, .rangeMove = kRangeMove});
-    auto& finder = o.AddComponent<VoBeo_FindTarget>({.layerTarget = Targets()});
-    auto& magnet = o.AddComponent<Magnetic_FindTarget>({.layerTarget = Targets()});
+    auto& finder = o.AddComponent<VoBeo_FindTarget>({.layerTarget = FoeMask()});
+    auto& magnet = o.AddComponent<Magnetic_FindTarget>({.layerTarget = FoeMask()});
     const auto* table = dynamic_cast<const VoBeoDatas*>(TableAssets::Load<TalentDatabase>("talents/voBeo"));
-    o.AddComponent<VoBeoAttackController>({.layerTarget = Targets(),
+    o.AddComponent<VoBeoAttackController>({.layerTarget = FoeMask(),
                                            .slashSource = engine::Templates::Get("Slash"),
                                            .body = &heading,
                                            .findTargets = &strike,
@@ -170,7 +143,7 @@ GameObject& Arm(GameObject& hero, const char* name, const char* sprite, GameObje
     GameObject& arm = Child("Arm", *weapon);
     GameObject& look = Sprite(arm, sprite);
     look.transform().SetLocalPosition(Vector3(0.0f, 0.3f, 0.0f));
-    weapon->AddComponent<Raphen_FindTarget>({.layerTarget = Targets()});
+    weapon->AddComponent<Raphen_FindTarget>({.layerTarget = FoeMask()});
     return arm;
 }
 
@@ -207,7 +180,7 @@ void Skill(GameObject& hero) {
 }  // namespace
 
 void RegisterRaphenTemplates() {
-    LoadLooks();
+    LoadLooks(kLooks, "raphen_bow", "Raphen, CowBoy and their summon draw as labelled boxes");
     engine::Templates::Register("RaphenArrow", []() -> GameObject& { return Shot("RaphenArrow", "raphen_arrow", 0.1f, 14.0f); });
     engine::Templates::Register("CowBoyBullet", []() -> GameObject& { return Shot("CowBoyBullet", "cowboy_bullet", 0.1f, 16.0f); });
     engine::Templates::Register("RaphenRocket", []() -> GameObject& { return MakeRocket(); });

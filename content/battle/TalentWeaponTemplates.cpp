@@ -1,7 +1,5 @@
 #include "content/battle/TalentWeaponTemplates.h"
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "arsenal/kit/BulletHeadogVehicle.h"
@@ -29,19 +27,15 @@
 #include "arsenal/talents/turrets/TalentTurrets.h"
 #include "battle/movement/PathMovement.h"
 #include "battle/movement/PointerMovement.h"
-#include "battle/projectiles/Burn.h"
 #include "battle/projectiles/Laser.h"
 #include "content/battle/FighterKit.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
-#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprites.h"
 
 namespace content {
 
@@ -59,16 +53,7 @@ constexpr int kSaws = 6;
 constexpr int kAxes = 6;
 constexpr int kVortexLasers = 6;
 
-int Shots() { return Layer("HeroBullet"); }
-
-void LoadLooks() {
-    if (engine::Sprites::Find("talent_saw")) return;
-    if (std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks)) {
-        engine::Sprites::LoadLibrary(*text, kLooks);
-    } else {
-        engine::LogError("content: {} is missing; the talent weapons draw as labelled boxes", kLooks);
-    }
-}
+void LoadLooks() { fighters::LoadLooks(kLooks, "talent_saw", "the talent weapons draw as labelled boxes"); }
 
 void Register(const char* name, GameObject& (*build)()) {
     engine::Templates::Register(name, [build]() -> GameObject& { return build(); });
@@ -89,7 +74,7 @@ engine::ParticleSystem::Def Sparks(Color color, int count, float radius, float s
 
 // A picture and a burst that switch their object off once the sparks are gone: back to the pool.
 GameObject& Blast(const char* name, const char* sprite, Color color) {
-    GameObject& o = GameObject::Create(name, {.layer = Shots()});
+    GameObject& o = GameObject::Create(name, {.layer = ShotLayer()});
     Sprite(o, sprite);
     engine::ParticleSystem::Def def = Sparks(color, 16, 0.6f, 3.0f, 0.45f);
     def.stopAction = engine::ParticleStopAction::Disable;
@@ -99,7 +84,7 @@ GameObject& Blast(const char* name, const char* sprite, Color color) {
 
 // A trigger that the weapon's own code moves; its body lets it meet the enemies' bodies.
 GameObject& Piece(const char* name, float radius) {
-    GameObject& o = GameObject::Create(name, {.layer = Shots()});
+    GameObject& o = GameObject::Create(name, {.layer = ShotLayer()});
     o.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
     o.AddComponent<engine::CircleCollider2D>({.radius = radius, .isTrigger = true});
     return o;
@@ -125,7 +110,7 @@ GameObject& RocketOf(const char* name, const char* sprite) {
 }
 
 GameObject& LightningOf(const char* name, const char* sprite) {
-    GameObject& o = GameObject::Create(name, {.layer = Shots()});
+    GameObject& o = GameObject::Create(name, {.layer = ShotLayer()});
     Sprite(o, sprite);
     o.AddComponent<engine::ParticleSystem>(Sparks(Color(1.0f, 0.95f, 0.5f, 1.0f), 14, 0.8f, 4.0f));
     o.AddComponent<PointerLightning>();
@@ -144,7 +129,7 @@ std::vector<GameObject*> Ring(GameObject& spike, const char* name, int count, fl
 }
 
 GameObject& SpikeOf(const char* name, const char* sprite) {
-    GameObject& o = GameObject::Create(name, {.layer = Shots()});
+    GameObject& o = GameObject::Create(name, {.layer = ShotLayer()});
     Sprite(o, sprite);
     o.AddComponent<FunkySpikeProjectile>({.directionLv1 = Ring(o, "Lv1", 4, 0.0f),
                                           .directionLv2 = Ring(o, "Lv2", 4, 45.0f),
@@ -261,7 +246,7 @@ void AddHealth(GameObject& hero, GameObject& rig) {
 
 void AddTurrets(GameObject& hero, GameObject& heading) {
     GameObject& missile = Child("MissileTurret", hero, false);
-    missile.SetLayer(Shots());
+    missile.SetLayer(ShotLayer());
     missile.transform().SetLocalPosition(Vector3(-0.75f, 0.55f, 0.0f));
     missile.AddComponent<Missile_FindTarget>({.layerTarget = FoeMask()});
     GameObject& missileBarrel = Child("Barrel", missile);
@@ -276,7 +261,7 @@ void AddTurrets(GameObject& hero, GameObject& heading) {
                                                            .head = &head.transform()});
 
     GameObject& pierce = Child("PiercingTurret", hero, false);
-    pierce.SetLayer(Shots());
+    pierce.SetLayer(ShotLayer());
     pierce.transform().SetLocalPosition(Vector3(0.75f, 0.55f, 0.0f));
     pierce.AddComponent<Penetrating_FindTarget>({.layerTarget = FoeMask()});
     GameObject& pierceBarrel = Child("Barrel", pierce);
@@ -318,32 +303,21 @@ void RegisterTalentWeaponTemplates() {
     Register("TalentRocket", [] () -> GameObject& { return RocketOf("TalentRocket", "talent_rocket"); });
     Register("TalentRocketSuper", [] () -> GameObject& { return RocketOf("TalentRocketSuper", "talent_rocket_super"); });
     Register("TalentOilFire", [] () -> GameObject& {
-        GameObject& o = GameObject::Create("TalentOilFire", {.layer = Shots()});
-        o.AddComponent<engine::ParticleSystem>({.duration = 3.0f,
-                                                .loop = false,
-                                                .startLifetime = engine::MinMax(0.4f, 0.7f),
-                                                .startSpeed = engine::MinMax(0.1f, 0.4f),
-                                                .startSize = engine::MinMax(0.1f, 0.2f),
-                                                .startColor = Color(1.0f, 0.55f, 0.1f, 0.9f),
-                                                .playOnAwake = false,
-                                                .maxParticles = 60,
-                                                .rateOverTime = 30.0f,
-                                                .shapeRadius = 0.5f,
-                                                .sortingLayer = "Default"});
-        o.AddComponent<Burn>().layerTarget = FoeMask();
         // One unit across, so the object's scale of 2 x Range shows the patch itself.
-        Sprite(o, "talent_oil_fire", "Default");
-        return o;
+        return BurnPatch("TalentOilFire", "talent_oil_fire",
+                         {.lifetime = engine::MinMax(0.4f, 0.7f), .speed = engine::MinMax(0.1f, 0.4f),
+                          .size = engine::MinMax(0.1f, 0.2f), .color = Color(1.0f, 0.55f, 0.1f, 0.9f),
+                          .maxParticles = 60, .rate = 30.0f, .radius = 0.5f});
     });
     Register("TalentOilBottle", [] () -> GameObject& {
-        GameObject& o = GameObject::Create("TalentOilBottle", {.layer = Shots()});
+        GameObject& o = GameObject::Create("TalentOilBottle", {.layer = ShotLayer()});
         o.AddComponent<PathMovement>();
         o.AddComponent<OilBottle>({.burnSource = engine::Templates::Get("TalentOilFire")});
         Sprite(o, "talent_oil_bottle");
         return o;
     });
     Register("TalentMine", [] () -> GameObject& {
-        GameObject& o = GameObject::Create("TalentMine", {.layer = Shots()});
+        GameObject& o = GameObject::Create("TalentMine", {.layer = ShotLayer()});
         o.AddComponent<PointerMovement>({.speed = 6.0f});
         GameObject& body = Sprite(o, "talent_mine", "Default");
         o.AddComponent<Mines>({.explosiveSource = engine::Templates::Get("TalentMineBlast"), .body = &body,
@@ -354,7 +328,7 @@ void RegisterTalentWeaponTemplates() {
     Register("TalentLightningSuper", [] () -> GameObject& { return LightningOf("TalentLightningSuper", "talent_lightning_super"); });
     Register("TalentLaser", [] () -> GameObject& {
         // The beam runs 6 units along the up axis and fades by itself.
-        GameObject& o = GameObject::Create("TalentLaser", {.layer = Shots()});
+        GameObject& o = GameObject::Create("TalentLaser", {.layer = ShotLayer()});
         o.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
         o.AddComponent<engine::BoxCollider2D>({.size = {0.16f, 6.0f}, .offset = {0.0f, 3.0f}, .isTrigger = true});
         GameObject& beam = Sprite(o, "talent_laser");
@@ -366,7 +340,7 @@ void RegisterTalentWeaponTemplates() {
         return o;
     });
     Register("TalentBlackHole", [] () -> GameObject& {
-        GameObject& o = GameObject::Create("TalentBlackHole", {.layer = Shots()});
+        GameObject& o = GameObject::Create("TalentBlackHole", {.layer = ShotLayer()});
         Sprite(o, "talent_black_hole", "Default");
         auto& swirl = o.AddComponent<engine::ParticleSystem>({.duration = 3.0f,
                                                                .loop = false,
@@ -401,7 +375,7 @@ void RegisterTalentWeaponTemplates() {
 }
 
 void AddTalentArsenal(GameObject& hero) {
-    GameObject& rig = GameObject::Create("TalentWeapons", {.parent = &hero.transform(), .layer = Shots()});
+    GameObject& rig = GameObject::Create("TalentWeapons", {.parent = &hero.transform(), .layer = ShotLayer()});
     engine::Transform* tank = hero.transform().Find("Tank");
     GameObject& heading = tank ? tank->gameObject() : hero;
     AddOrbits(rig);

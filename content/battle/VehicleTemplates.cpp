@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,6 @@
 #include "battle/damage/ObjectInit.h"
 #include "battle/hero/Hero_Data.h"
 #include "battle/hero/Knot_Body.h"
-#include "battle/projectiles/Burn.h"
 #include "battle/projectiles/Line.h"
 #include "content/battle/FighterKit.h"
 #include "content/scenes/SceneKit.h"
@@ -43,22 +41,16 @@
 #include "core/tables/TalentDatabase.h"
 #include "core/tables/talents/PetDogDataBase.h"
 #include "core/tables/vehicles/Vehicle_Data.h"
-#include "engine/animation/AnimationAssets.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerData.h"
 #include "engine/animation/SkeletonAnimator.h"
-#include "engine/animation/SkeletonData.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 
 namespace content {
@@ -78,22 +70,7 @@ constexpr float kRing = 0.9f;
 constexpr const char* kPetTable = "talents/petDogAttack";
 constexpr float kPetBite = 0.9f;
 
-int Shots() { return Layer("HeroBullet"); }
-
-void LoadLooks() {
-    static bool skeletons = false;
-    if (skeletons && engine::Sprites::Find("vehicle_ring")) return;
-    std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks);
-    if (!text) {
-        engine::LogError("content: {} is missing; the vehicles draw as labelled boxes", kLooks);
-        return;
-    }
-    if (!engine::Sprites::Find("vehicle_ring")) engine::Sprites::LoadLibrary(*text, kLooks);
-    if (skeletons) return;
-    skeletons = true;
-    engine::AnimationAssets::AddSkeletons(engine::ParseSkeletonData(*text, kLooks));
-    engine::AnimationAssets::AddControllers(engine::ParseAnimatorControllers(*text, kLooks));
-}
+void LoadLooks() { fighters::LoadLooks(kLooks, "vehicle_ring", "the vehicles draw as labelled boxes"); }
 
 void Register(const char* name, std::function<GameObject&()> build) {
     engine::Templates::Register(name, [build = std::move(build)]() -> GameObject& { return build(); });
@@ -260,7 +237,7 @@ GameObject& HeadDog() {
 GameObject& Cat() {
     Parts p = Vehicle("Vehicle_Cat", "cat");
     p.root->AddComponent<Magnetic_FindTarget>({.layerTarget = FoeMask(), .Range = 4.0f});
-    GameObject& box = GameObject::Create("HitBox", {.parent = &p.root->transform(), .layer = Shots(), .active = false});
+    GameObject& box = GameObject::Create("HitBox", {.parent = &p.root->transform(), .layer = ShotLayer(), .active = false});
     box.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     box.AddComponent<engine::BoxCollider2D>({.size = {2.6f, 1.4f}, .isTrigger = true});
     Sprite(box, "vehicle_cat_box", "Effects");
@@ -285,7 +262,7 @@ GameObject& Wolf() {
     o.AddComponent<Hero_Data>();
     GameObject& body = Child("Body", o);
     GameObject& skin = Skin(o, "pet_wolf", "idle");
-    GameObject& bite = GameObject::Create("Bite", {.parent = &o.transform(), .layer = Shots()});
+    GameObject& bite = GameObject::Create("Bite", {.parent = &o.transform(), .layer = ShotLayer()});
     auto& shape = bite.AddComponent<engine::CircleCollider2D>({.radius = kPetBite, .isTrigger = true});
     auto& inside = bite.AddComponent<Collider_FindTarget>({.col = &shape});
     GameObject& circle = Child("Circle", o, false);
@@ -308,7 +285,7 @@ GameObject& Wolf() {
 
 GameObject& Effect(const char* name, const char* sprite, Color color) {
     LoadLooks();
-    GameObject& o = GameObject::Create(name, {.layer = Shots()});
+    GameObject& o = GameObject::Create(name, {.layer = ShotLayer()});
     Sprite(o, sprite);
     o.AddComponent<engine::ParticleSystem>({.duration = 0.5f,
                                             .loop = false,
@@ -327,7 +304,7 @@ GameObject& Effect(const char* name, const char* sprite, Color color) {
 void RegisterShots() {
     Register("VehicleLightning", []() -> GameObject& {
         LoadLooks();
-        GameObject& o = GameObject::Create("VehicleLightning", {.layer = Shots()});
+        GameObject& o = GameObject::Create("VehicleLightning", {.layer = ShotLayer()});
         o.AddComponent<Line>({.distanceNode = 0.1f});
         // The line is stretched on y by its length; the drawing is one unit tall.
         Sprite(o, "vehicle_beam");
@@ -335,25 +312,14 @@ void RegisterShots() {
     });
     Register("VehicleFire", []() -> GameObject& {
         LoadLooks();
-        GameObject& o = GameObject::Create("VehicleFire", {.layer = Shots()});
-        o.AddComponent<engine::ParticleSystem>({.duration = 3.0f,
-                                                .loop = false,
-                                                .startLifetime = engine::MinMax(0.3f, 0.6f),
-                                                .startSpeed = engine::MinMax(0.2f, 0.6f),
-                                                .startSize = engine::MinMax(0.08f, 0.16f),
-                                                .startColor = Color(1.0f, 0.55f, 0.15f, 0.9f),
-                                                .playOnAwake = false,
-                                                .maxParticles = 30,
-                                                .rateOverTime = 16.0f,
-                                                .shapeRadius = 0.25f,
-                                                .sortingLayer = "Default"});
-        o.AddComponent<Burn>().layerTarget = FoeMask();
-        Sprite(o, "vehicle_fire", "Default");
-        return o;
+        return BurnPatch("VehicleFire", "vehicle_fire",
+                         {.lifetime = engine::MinMax(0.3f, 0.6f), .speed = engine::MinMax(0.2f, 0.6f),
+                          .size = engine::MinMax(0.08f, 0.16f), .color = Color(1.0f, 0.55f, 0.15f, 0.9f),
+                          .maxParticles = 30, .rate = 16.0f, .radius = 0.25f});
     });
     Register("VehicleHeadDogShot", []() -> GameObject& {
         LoadLooks();
-        GameObject& o = GameObject::Create("VehicleHeadDogShot", {.layer = Shots()});
+        GameObject& o = GameObject::Create("VehicleHeadDogShot", {.layer = ShotLayer()});
         o.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
         o.AddComponent<engine::CircleCollider2D>({.radius = 0.15f, .isTrigger = true});
         o.AddComponent<BulletHeadogVehicle>({.speed = 7.0f, .defaultTime = 1.2f, .layerTarget = FoeMask(),

@@ -1,7 +1,5 @@
 #include "content/battle/WoodieTemplates.h"
 
-#include <optional>
-#include <string>
 
 #include "arsenal/heroes/woodie/ArrowArea.h"
 #include "arsenal/heroes/woodie/BulletRain.h"
@@ -12,17 +10,13 @@
 #include "arsenal/heroes/woodie/Woodie_FindTarget.h"
 #include "arsenal/heroes/woodie/Woodie_Skill.h"
 #include "battle/movement/PointerMovement.h"
-#include "engine/assets/Resources.h"
+#include "content/battle/FighterKit.h"
 #include "engine/assets/Templates.h"
-#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Sprites.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace content {
@@ -31,6 +25,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using namespace fighters;
 
 constexpr const char* kLooks = "battle/woodie.json";
 constexpr float kGunDelay = 0.3f;
@@ -50,28 +45,14 @@ const ShotKind kShots[] = {
     {"WoodieShotSkill", "woodie_shot_skill", 0.1f, 18.0f, engine::Color(1.0f, 1.0f, 0.7f, 0.8f)},
 };
 
-std::uint32_t Targets() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
-int Shots() { return engine::LayerMask::NameToLayer("HeroBullet"); }
-
-GameObject& Child(const char* name, GameObject& parent, bool active = true) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = Shots(), .active = active});
-}
-
-void Look(GameObject& o, const char* sprite, Vector3 at = Vector3::zero, float turn = 0.0f) {
-    GameObject& look = Child("Look", o);
-    look.transform().SetLocalPosition(at);
-    look.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, turn));
-    look.AddComponent<engine::SpriteRenderer>({.sprite = sprite, .sortingLayer = "Effects"});
-}
-
 GameObject& MakeShot(const ShotKind& kind) {
-    GameObject& o = GameObject::Create(kind.name, {.layer = Shots()});
+    GameObject& o = GameObject::Create(kind.name, {.layer = ShotLayer()});
     // A dynamic body, though the mover places it: the enemies' contacts must reach it.
     o.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
     o.AddComponent<engine::CircleCollider2D>({.radius = kind.radius, .isTrigger = true});
     // No blocking: a shot held at a wall would never reach its goal and never end.
     o.AddComponent<PointerMovement>({.speed = kind.speed});
-    o.AddComponent<Bullet_FindTarget>({.layerTarget = Targets(), .Range = BulletTriggerWoodie::kSeek});
+    o.AddComponent<Bullet_FindTarget>({.layerTarget = FoeMask(), .Range = BulletTriggerWoodie::kSeek});
     auto& trail = o.AddComponent<engine::TrailRenderer>({.time = 0.0f,
                                                          .startWidth = kind.radius * 1.5f,
                                                          .startColor = kind.trail,
@@ -79,33 +60,33 @@ GameObject& MakeShot(const ShotKind& kind) {
                                                          .minVertexDistance = 0.05f,
                                                          .sortingLayer = "Effects"});
     trail.SetEnabled(false);
-    o.AddComponent<BulletTriggerWoodie>({.layerTarget = Targets(), .trailRenderer = &trail});
-    Look(o, kind.sprite);
+    o.AddComponent<BulletTriggerWoodie>({.layerTarget = FoeMask(), .trailRenderer = &trail});
+    ShotLook(o, kind.sprite);
     return o;
 }
 
 GameObject& MakeRain() {
-    GameObject& o = GameObject::Create("WoodieBulletRain", {.layer = Shots()});
+    GameObject& o = GameObject::Create("WoodieBulletRain", {.layer = ShotLayer()});
     // Drawn two units across, so that at the area's scale it rings what the rain hurts.
-    GameObject& range = Child("Range", o);
-    Look(range, "woodie_rain_range");
+    GameObject& range = ShotChild("Range", o);
+    ShotLook(range, "woodie_rain_range");
     o.AddComponent<BulletRain>({.arrowSource = engine::Templates::Get("WoodieRainArrow"), .rangeObj = &range});
     return o;
 }
 
 GameObject& MakeArrow() {
-    GameObject& o = GameObject::Create("WoodieRainArrow", {.layer = Shots()});
+    GameObject& o = GameObject::Create("WoodieRainArrow", {.layer = ShotLayer()});
     o.AddComponent<PointerMovement>({.speed = 22.0f});
     // It falls: the head points down.
-    Look(o, "woodie_rain_arrow", Vector3::zero, 180.0f);
+    ShotLook(o, "woodie_rain_arrow", Vector3::zero, 180.0f);
     o.AddComponent<ArrowArea>({.collisionSource = engine::Templates::Get("HitEffect")});
     return o;
 }
 
 void AddWheelMarks(GameObject& heading) {
-    GameObject& head = Child("WheelHead", heading);
+    GameObject& head = ShotChild("WheelHead", heading);
     head.transform().SetLocalPosition(Vector3(0.0f, 0.3f, 0.0f));
-    GameObject& marks = Child("WheelMarks", heading);
+    GameObject& marks = ShotChild("WheelMarks", heading);
     marks.transform().SetLocalPosition(Vector3(0.0f, -0.25f, 0.0f));
     marks.AddComponent<engine::ParticleSystem>({.duration = 1.0f,
                                                 .loop = true,
@@ -125,13 +106,7 @@ void AddWheelMarks(GameObject& heading) {
 }  // namespace
 
 void RegisterWoodieTemplates() {
-    if (!engine::Sprites::Find("woodie_gun")) {
-        if (std::optional<std::string> text = engine::Resources::ReadContentFile(kLooks)) {
-            engine::Sprites::LoadLibrary(*text, kLooks);
-        } else {
-            engine::LogError("content: {} is missing; Woodie's gun and shots draw as labelled boxes", kLooks);
-        }
-    }
+    LoadLooks(kLooks, "woodie_gun", "Woodie's gun and shots draw as labelled boxes");
     for (const ShotKind& kind : kShots) {
         const ShotKind* k = &kind;
         engine::Templates::Register(kind.name, [k]() -> GameObject& { return MakeShot(*k); });
@@ -141,13 +116,13 @@ void RegisterWoodieTemplates() {
 }
 
 void AddWoodieGun(GameObject& hero) {
-    GameObject& weapon = Child("WoodieGun", hero);
-    GameObject& arm = Child("Arm", weapon);
-    Look(arm, "woodie_gun", Vector3(0.0f, 0.25f, 0.0f));
-    GameObject& muzzle = Child("PosAttack", arm);
+    GameObject& weapon = ShotChild("WoodieGun", hero);
+    GameObject& arm = ShotChild("Arm", weapon);
+    ShotLook(arm, "woodie_gun", Vector3(0.0f, 0.25f, 0.0f));
+    GameObject& muzzle = ShotChild("PosAttack", arm);
     muzzle.transform().SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
     engine::Transform* figure = hero.transform().Find("Body");
-    weapon.AddComponent<Woodie_FindTarget>({.layerTarget = Targets()});
+    weapon.AddComponent<Woodie_FindTarget>({.layerTarget = FoeMask()});
     weapon.AddComponent<Woodie_Attack>({.posAttack = &muzzle,
                                         .bulletSource = engine::Templates::Get("WoodieShot"),
                                         .bulletSource2 = engine::Templates::Get("WoodieShotBig"),
@@ -162,9 +137,9 @@ void AddWoodieArsenal(GameObject& hero, GameObject& heading) {
     hero.AddComponent<Woodie_Skill>(Woodie_Skill::Def{});
     AddWoodieGun(hero);
     auto* gun = hero.GetComponentInChildren<Woodie_Attack>(true);
-    GameObject& rain = Child("WoodieRain", hero);
+    GameObject& rain = ShotChild("WoodieRain", hero);
     rain.AddComponent<BulletRain_Attack>({.bulletRainSource = engine::Templates::Get("WoodieBulletRain"),
-                                          .layerTarget = Targets(),
+                                          .layerTarget = FoeMask(),
                                           .woodie_Attack = gun,
                                           .timeDelayToAttack = kRainDelay});
     AddWheelMarks(heading);

@@ -95,6 +95,18 @@ TEST_F(GroveTest, TurretsArePlantedOnePerFrameAtTheirPointsAndLiveTheirAppearanc
         for (auto* t : standing) nearest = std::min(nearest, std::abs(Vector3::Distance(goal, t->transform().position()) - 20.0f));
         EXPECT_LT(nearest, 0.45f);
     }
+    // Each planted copy that has the enemy in reach turns its own body toward it.
+    int aiming = 0;
+    for (auto* t : standing) {
+        const engine::Transform* body = t->body.Get();
+        ASSERT_TRUE(body) << "a planted copy keeps its body";
+        if (!t->target) continue;
+        ++aiming;
+        Vector3 toward = enemy.transform().position() - body->position();
+        toward.z = 0.0f;
+        EXPECT_GT(Vector3::Dot(body->up(), toward.normalized()), 0.99f);
+    }
+    EXPECT_GE(aiming, 1);
     Seconds(2.0f);
     const auto shot = enemy.Of<Turrent_Attack>();
     ASSERT_GE(shot.size(), 1u);
