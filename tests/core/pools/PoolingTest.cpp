@@ -74,7 +74,8 @@ TEST_F(PoolingTest, ARollingCrowdKeepsTheOldestFirstOrder) {
     for (int i = 0; i < 5; ++i) live.push_back(PoolingManager::GetObjectPooled(bullet));
     std::vector<GameObject*> idle;  // the expected order, oldest first
     for (int round = 0; round < 40; ++round) {
-        GameObject* back = live[static_cast<std::size_t>(round * 3 % live.size())];
+        ASSERT_FALSE(live.empty());
+        GameObject* back = live[static_cast<std::size_t>(round * 3) % live.size()];
         std::erase(live, back);
         back->SetActive(false);
         idle.push_back(back);
@@ -91,13 +92,23 @@ TEST_F(PoolingTest, ARollingCrowdKeepsTheOldestFirstOrder) {
         idle.erase(idle.begin());
         live.push_back(next);
         if (round % 5 == 0) {
-            // Two back at once, so the list holds more than one idle copy for a while.
+            // Two back at once and one fetched, so the list holds more than one idle copy for a
+            // while; a fetch in every later round gives the crowd its size back.
             for (int k = 0; k < 2; ++k) {
                 GameObject* o = live.front();
                 live.erase(live.begin());
                 o->SetActive(false);
                 idle.push_back(o);
             }
+            GameObject* again = PoolingManager::GetObjectPooled(bullet);
+            ASSERT_EQ(again, idle.front()) << "round " << round;
+            idle.erase(idle.begin());
+            live.push_back(again);
+        } else if (!idle.empty()) {
+            GameObject* again = PoolingManager::GetObjectPooled(bullet);
+            ASSERT_EQ(again, idle.front()) << "round " << round;
+            idle.erase(idle.begin());
+            live.push_back(again);
         }
     }
     EXPECT_EQ(pools.CopiesMade(bullet), 5);
