@@ -2,22 +2,22 @@
 
 #include "engine/object/GameObject.h"
 
-#include <type_traits>
-
 namespace engine {
+
+// RectTransform has no subclasses, so its type record tells one apart at the cost of a pointer
+// compare; placement walks every element of every canvas each frame, and a failed
+// dynamic_cast on each plain child was a large part of a frame.
+RectTransform* RectTransform::Of(Transform* t) {
+    return t && &t->type() == &ComponentType::Of<RectTransform>() ? static_cast<RectTransform*>(t) : nullptr;
+}
+
+const RectTransform* RectTransform::Of(const Transform* t) {
+    return t && &t->type() == &ComponentType::Of<RectTransform>() ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 namespace {
 
-// RectTransform has no subclasses, so its type record tells one apart at the cost of a pointer
-// compare; placement walks every element of every canvas twice a frame, and a failed
-// dynamic_cast on each plain child was a large part of a frame.
-template <class T>
-auto* AsRect(T* t) {
-    using Rect = std::conditional_t<std::is_const_v<T>, const RectTransform, RectTransform>;
-    return t && &t->type() == &ComponentType::Of<RectTransform>() ? static_cast<Rect*>(t) : nullptr;
-}
-
-const RectTransform* ParentRect(const Transform& t) { return AsRect(t.parent()); }
+const RectTransform* ParentRect(const Transform& t) { return RectTransform::Of(t.parent()); }
 
 }  // namespace
 
@@ -53,6 +53,7 @@ void RectTransform::SyncSelf(const Rect& parent) {
     syncedLocal_ = Vector2(localPosition().x, localPosition().y);
     syncedAnchored_ = anchoredPosition;
     anchoredWins_ = false;
+    placed_ = true;
 }
 
 void RectTransform::SyncPlacement() { SyncPlacementIn(ParentRectOrNone()); }
@@ -63,12 +64,30 @@ void RectTransform::SyncPlacementIn(const Rect& parent) {
     SyncSelf(parent);
     const Rect mine = RectIn(parent);
     for (Transform* c : children()) {
-        if (RectTransform* r = AsRect(c)) r->SyncPlacementIn(mine);
+        if (RectTransform* r = RectTransform::Of(c)) r->SyncPlacementIn(mine);
     }
 }
 
+void RectTransform::SyncActivePlacement() {
+    if (gameObject().activeInHierarchy()) SyncActivePlacementIn(ParentRectOrNone());
+}
+
+void RectTransform::SyncActivePlacementIn(const Rect& parent) {
+    SyncSelf(parent);
+    const Rect mine = RectIn(parent);
+    for (Transform* c : children()) {
+        RectTransform* r = RectTransform::Of(c);
+        if (r && r->gameObject().activeInHierarchy()) r->SyncActivePlacementIn(mine);
+    }
+}
+
+// Activation visits parents before children, so each element reads an up-to-date parent rect.
+void RectTransform::OnLiveChanged(bool live) {
+    if (live && placed_) SyncSelf(ParentRectOrNone());
+}
+
 void RectTransform::SyncPlacementUpward() {
-    if (RectTransform* p = AsRect(parent())) p->SyncPlacementUpward();
+    if (RectTransform* p = RectTransform::Of(parent())) p->SyncPlacementUpward();
     SyncSelf(ParentRectOrNone());
 }
 
@@ -93,7 +112,7 @@ void RectTransform::RectWritten() {
     ++rectStamp_;
     hasChanged = true;
     // Setter writes apply at once, so a position read right after one is already right.
-    if (RectTransform* p = AsRect(parent())) p->SyncPlacementUpward();
+    if (RectTransform* p = RectTransform::Of(parent())) p->SyncPlacementUpward();
     SyncPlacement();
 }
 

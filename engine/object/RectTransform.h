@@ -19,6 +19,11 @@ public:
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
 
+    // The transform as a RectTransform, or null: a compare of type records, since the UI asks
+    // this of every element several times a frame and a failed dynamic_cast is slow.
+    static RectTransform* Of(Transform* t);
+    static const RectTransform* Of(const Transform* t);
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -47,11 +52,19 @@ public:
     void SyncPlacement();
     // The same for the chain from the top RectTransform ancestor down to this one, children not.
     void SyncPlacementUpward();
+    // SyncPlacement for the active elements only: the frame's placement. An inactive element is
+    // placed when it becomes active again (and by every setter write above it, as before), so
+    // hidden boards cost nothing a frame.
+    void SyncActivePlacement();
+
+protected:
+    void OnLiveChanged(bool live) override;
 
 private:
     void RectWritten();
     void SyncSelf(const Rect& parent);
     void SyncPlacementIn(const Rect& parent);
+    void SyncActivePlacementIn(const Rect& parent);
     Rect ParentRectOrNone() const;
     Rect RectIn(const Rect& parent) const;
     Vector2 AnchorReference(const Rect& parent) const;
@@ -61,6 +74,9 @@ private:
     Vector2 syncedLocal_;
     Vector2 syncedAnchored_;
     bool anchoredWins_ = false;
+    // Whether a sync has run; a new element is first placed by the frame's walk, not while it is
+    // still being built.
+    bool placed_ = false;
 };
 
 }  // namespace engine

@@ -51,6 +51,27 @@ Collider2D* ContactTracker::Resolve(const Side& side) {
     return static_cast<Collider2D*>(ObjectRegistry::Resolve(side.handle));
 }
 
+std::uint8_t ContactTracker::HookBit(bool trigger, EventKind kind) {
+    return static_cast<std::uint8_t>(1u << ((trigger ? 3 : 0) + static_cast<int>(kind)));
+}
+
+void ContactTracker::GatherHooks(const PhysicsWorld& world) {
+    // Once per collider rather than per pair: a crowd has many more touching pairs than colliders.
+    hooks_.resize(world.slots_.size());
+    anyHooks_ = 0;
+    for (std::size_t i = 0; i < world.slots_.size(); ++i) {
+        const Collider2D& c = *world.slots_[i].collider;
+        const Rigidbody2D* rb = c.state_->body;
+        hooks_[i] = static_cast<std::uint8_t>(c.gameObject().contactHooks() | (rb ? rb->gameObject().contactHooks() : 0));
+        anyHooks_ |= hooks_[i];
+    }
+    if (PhysicsWorld::legacyPaths) anyHooks_ = 0xff;
+}
+
+bool ContactTracker::Listened(std::uint32_t loSlot, std::uint32_t hiSlot, std::uint8_t bits) const {
+    return PhysicsWorld::legacyPaths || ((hooks_[loSlot] | hooks_[hiSlot]) & bits) != 0;
+}
+
 bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
     return c && PhysicsWorld::Participates(*c) && c->state_->session == side.session;
 }
@@ -59,7 +80,7 @@ bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
 // never pair, one of the two bodies must be dynamic, the layers must touch in the live matrix and
 // both colliders must be in play. They touch when their shapes lie within kTouchDistance.
 template <class Add>
-void ContactTracker::FindTriggerTouches(const PhysicsWorld& world, Add& add) {
+void ContactTracker::FindTriggerTouches(const PhysicsWorld& world, Add& add) const {
     const PieceIndex& index = world.index_;
     for (const int ti : index.triggers()) {
         const PieceIndex::Piece& t = index[ti];
@@ -78,15 +99,18 @@ void ContactTracker::FindTriggerTouches(const PhysicsWorld& world, Add& add) {
             if (p.collider == t.collider || p.body == t.body) return;
             if (!dynamic && p.body->GetType() != b2_dynamicBody) return;
             if (!PhysicsWorld::Participates(*p.collider)) return;
+            const auto ts = static_cast<std::uint32_t>(t.collider->state_->index);
+            const auto ps = static_cast<std::uint32_t>(p.collider->state_->index);
+            if (!Listened(ts, ps, kTriggerHooks)) return;
             if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
-            add(static_cast<std::uint32_t>(t.collider->state_->index), static_cast<std::uint32_t>(p.collider->state_->index),
-                nullptr, true);
+            add(ts, ps, nullptr, true);
         });
     }
 }
 
 void ContactTracker::Update(PhysicsWorld& world) {
     touches_.clear();
+    GatherHooks(world);
     auto add = [&](std::uint32_t ia, std::uint32_t ib, b2Contact* k, bool trigger) {
         const std::uint64_t ida = world.slots_[ia].id, idb = world.slots_[ib].id;
         if (ida < idb) {
@@ -97,13 +121,19 @@ void ContactTracker::Update(PhysicsWorld& world) {
     };
     // Box2D's contacts are the solid pairs. Every fixture in the list belongs to a collider in the
     // world: one that leaves takes its fixtures, and their contacts, with it.
-    for (b2Contact* k = world.world_.GetContactList(); k; k = k->GetNext()) {
+    // With no collision hook anywhere in the world, no solid pair is followed and Box2D's contact
+    // list, thousands long in a crowd, is not walked at all.
+    b2Contact* const solids = (anyHooks_ & kCollisionHooks) ? world.world_.GetContactList() : nullptr;
+    for (b2Contact* k = solids; k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         const uintptr_t sa = k->GetFixtureA()->GetUserData().pointer, sb = k->GetFixtureB()->GetUserData().pointer;
         if (!sa || !sb || sa == sb) continue;
+        // A pair no behaviour on either side listens to is not followed at all: the solid pairs
+        // of a pressed crowd would otherwise be sorted and compared every step for nothing.
+        if (!Listened(static_cast<std::uint32_t>(sa - 1), static_cast<std::uint32_t>(sb - 1), kCollisionHooks)) continue;
         add(static_cast<std::uint32_t>(sa - 1), static_cast<std::uint32_t>(sb - 1), k, false);
     }
-    FindTriggerTouches(world, add);
+    if (anyHooks_ & kTriggerHooks) FindTriggerTouches(world, add);
     // Several fixtures of one collider pair land next to each other; their order among
     // themselves follows Box2D's contact list, which is the same in every run.
     std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
@@ -136,7 +166,11 @@ void ContactTracker::Update(PhysicsWorld& world) {
         if (oldFirst) {
             // No longer touching: an Exit only if both sides are still in the world as they were.
             const Pair& old = pairs_[i++];
-            if (InPlay(Resolve(old.lo), old.lo) && InPlay(Resolve(old.hi), old.hi)) {
+            const Collider2D* lo = Resolve(old.lo);
+            const Collider2D* hi = Resolve(old.hi);
+            if (InPlay(lo, old.lo) && InPlay(hi, old.hi) &&
+                Listened(static_cast<std::uint32_t>(lo->state_->index), static_cast<std::uint32_t>(hi->state_->index),
+                         HookBit(old.trigger, EventKind::Exit))) {
                 AddEvent(world, old, EventKind::Exit, nullptr, nullptr);
             }
             continue;
@@ -149,8 +183,12 @@ void ContactTracker::Update(PhysicsWorld& world) {
         }
         const Touch* first = &touches_[j];
         const Touch* last = &touches_[groupEnd - 1];
-        if (!continuing) AddEvent(world, now, EventKind::Enter, first, last);
-        AddEvent(world, now, EventKind::Stay, first, last);
+        if (!continuing && Listened(first->loSlot, first->hiSlot, HookBit(now.trigger, EventKind::Enter))) {
+            AddEvent(world, now, EventKind::Enter, first, last);
+        }
+        if (Listened(first->loSlot, first->hiSlot, HookBit(now.trigger, EventKind::Stay))) {
+            AddEvent(world, now, EventKind::Stay, first, last);
+        }
         next_.push_back(now);
         j = groupEnd;
     }
@@ -220,7 +258,7 @@ void ContactTracker::DeliverTo(Collider2D& self, Collider2D& other, const Event&
     // disabled ones included; the list is taken before any of them runs. A behaviour whose type
     // leaves this hook at Behaviour's empty default would do nothing with the call and is passed
     // over, so a crowd pressing together costs only the scripts that listen.
-    const std::uint8_t hook = static_cast<std::uint8_t>(1u << ((e.pair.trigger ? 3 : 0) + static_cast<int>(e.kind)));
+    const std::uint8_t hook = HookBit(e.pair.trigger, e.kind);
     receivers_.clear();
     auto collect = [this, hook](const GameObject& o) {
         for (int i = 0; i < o.componentCount(); ++i) {

@@ -80,8 +80,17 @@ private:
     static Vector2 ImpactVelocity(const Collider2D& c);
     // Still enabled on an active, live object, and in the world as it was when the pair began.
     static bool InPlay(const Collider2D* c, const Side& side);
+    // The ComponentType::contactHooks bit of an event.
+    static std::uint8_t HookBit(bool trigger, EventKind kind);
+    static constexpr std::uint8_t kCollisionHooks = 0x07;
+    static constexpr std::uint8_t kTriggerHooks = 0x38;
+    // The hooks the behaviours of each collider's object and body object override, by world slot.
+    void GatherHooks(const PhysicsWorld& world);
+    // Whether a behaviour on either side overrides one of the hooks in `bits`. Pairs and events
+    // nobody listens to are not recorded: their contact points would be worked out for nothing.
+    bool Listened(std::uint32_t loSlot, std::uint32_t hiSlot, std::uint8_t bits) const;
     template <class Add>
-    static void FindTriggerTouches(const PhysicsWorld& world, Add& add);
+    void FindTriggerTouches(const PhysicsWorld& world, Add& add) const;
     void AddEvent(const PhysicsWorld& world, const Pair& pair, EventKind kind, const Touch* first, const Touch* last);
     void DeliverTo(Collider2D& self, Collider2D& other, const Event& e, bool selfIsLo);
 
@@ -91,6 +100,8 @@ private:
     std::vector<Event> events_;
     std::vector<Contact> contacts_;
     std::vector<Behaviour*> receivers_;
+    std::vector<std::uint8_t> hooks_;
+    std::uint8_t anyHooks_ = 0;  // the union of hooks_
 };
 
 }  // namespace engine

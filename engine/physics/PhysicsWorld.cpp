@@ -4,6 +4,7 @@
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_contact_manager.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_common.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
@@ -14,8 +15,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ConvexDecomposition.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/CoreGeometry.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -49,6 +54,40 @@ bool SameFrame(const Affine2D& x, const Affine2D& y) {
     const float span = 1.0f + std::max({std::fabs(x.tx), std::fabs(x.ty), std::fabs(y.tx), std::fabs(y.ty)});
     return x.Near(y, 1e-5f * span);
 }
+
+// Colliders and bodies told apart by their type record. The pose watcher runs on every write to
+// a watched transform, and a dynamic_cast per component there was a large share of moving a
+// crowd. Every collider type and Rigidbody2D are final, so the record names the exact type.
+struct PhysicsTypes {
+    const ComponentType* body = &ComponentType::Of<Rigidbody2D>();
+    std::array<const ComponentType*, 4> colliders{&ComponentType::Of<CircleCollider2D>(), &ComponentType::Of<BoxCollider2D>(),
+                                                  &ComponentType::Of<PolygonCollider2D>(), &ComponentType::Of<EdgeCollider2D>()};
+};
+
+const PhysicsTypes& Types() {
+    static const PhysicsTypes types;
+    return types;
+}
+
+Collider2D* AsCollider(Component& c) {
+    if (PhysicsWorld::legacyPaths) return dynamic_cast<Collider2D*>(&c);
+    if (c.isBehaviour()) return nullptr;
+    const ComponentType* type = &c.type();
+    for (const ComponentType* t : Types().colliders) {
+        if (t == type) return static_cast<Collider2D*>(&c);
+    }
+    return nullptr;
+}
+
+Rigidbody2D* AsBody(Component& c) {
+    if (PhysicsWorld::legacyPaths) return dynamic_cast<Rigidbody2D*>(&c);
+    return !c.isBehaviour() && &c.type() == Types().body ? static_cast<Rigidbody2D*>(&c) : nullptr;
+}
+
+// The way a shape moved by a pose write is taken as the way it is heading: a bullet or a pulled
+// gem placed anew every frame then keeps its box in the layer tree for several frames instead of
+// being re-inserted at each write.
+b2Vec2 Heading(const b2Vec2& move) { return PhysicsWorld::legacyPaths ? b2Vec2(0.0f, 0.0f) : move; }
 
 void SortById(std::vector<Collider2D*>& out) {
     std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
@@ -101,9 +140,9 @@ void PhysicsWorld::PoseWritten(Transform& t) {
     const GameObject& o = t.gameObject();
     for (int i = 0; i < o.componentCount(); ++i) {
         Component& c = o.GetComponentAt(i);
-        if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
+        if (auto* collider = AsCollider(c)) {
             if (collider->state_->world == world) world->QueueCollider(*collider);
-        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&c)) {
+        } else if (auto* rb = AsBody(c)) {
             if (rb->state_->world == world) world->QueueBody(*rb);
         }
     }
@@ -135,9 +174,9 @@ void PhysicsWorld::UpdateWatch(Transform& t) {
     bool watched = false;
     for (int i = 0; i < o.componentCount() && !watched; ++i) {
         Component& c = o.GetComponentAt(i);
-        if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
+        if (auto* collider = AsCollider(c)) {
             watched = collider->InWorld();
-        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&c)) {
+        } else if (auto* rb = AsBody(c)) {
             watched = rb->state_->index >= 0;
         }
     }
@@ -162,6 +201,7 @@ void PhysicsWorld::FixedStep(float h) {
     Sync();
     bool anyContinuous = false;
     for (Rigidbody2D* rb : bodies_) {
+        UpdateParking(*rb);
         BeforeStep(*rb, h);
         anyContinuous = anyContinuous || rb->def_.collisionDetection == CollisionDetectionMode2D::Continuous;
     }
@@ -171,7 +211,10 @@ void PhysicsWorld::FixedStep(float h) {
     stepping_ = true;
     world_.Step(h, kVelocityIterations, kPositionIterations);
     stepping_ = false;
-    for (Rigidbody2D* rb : bodies_) AfterStep(*rb);
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->state_->parked) StepParked(*rb, h);
+        AfterStep(*rb);
+    }
     // The transforms written here come from the bodies; nothing to push back at the next sync.
     writingBack_ = true;
     for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
@@ -355,7 +398,7 @@ Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
         for (int i = 0; i < o.componentCount(); ++i) {
-            auto* rb = dynamic_cast<Rigidbody2D*>(&o.GetComponentAt(i));
+            Rigidbody2D* rb = AsBody(o.GetComponentAt(i));
             if (rb && rb->state_->body) return rb;
         }
     }
@@ -393,6 +436,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 
     b2Body* body = nullptr;
     bool moved = false;
+    b2Vec2 move(0.0f, 0.0f);
     if (target) {
         body = target->state_->body;
     } else {
@@ -403,6 +447,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
             def.angle = angle;
             st.ownBody = world_.CreateBody(&def);
         } else if (st.ownBody->GetPosition() != p || st.ownBody->GetAngle() != angle) {
+            move = p - st.ownBody->GetPosition();
             st.ownBody->SetTransform(p, angle);
             moved = true;
         }
@@ -415,7 +460,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (rebuild) {
         BuildFixtures(c, *body, frame, scale);
     } else if (moved) {
-        RefreshPieces(c, b2Vec2(0.0f, 0.0f));
+        RefreshPieces(c, Heading(move));
     }
 }
 
@@ -465,6 +510,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& fr
         if (c.isTrigger_) {
             st.pieces.push_back(index_.AddTrigger(c, body, *def.shape, layer));
         } else {
+            if (st.body && st.body->state_->parked) Unpark(*st.body);
             b2Fixture* f = body.CreateFixture(&def);
             st.fixtures.push_back(f);
             st.pieces.push_back(index_.AddSolid(c, *f, layer));
@@ -574,6 +620,7 @@ void PhysicsWorld::ReattachSubtree(Rigidbody2D& rb) {
 void PhysicsWorld::BodySimulatedChanged(Rigidbody2D& rb) {
     Rigidbody2D::State& st = *rb.state_;
     if (!st.body) return;
+    st.parked = false;
     st.body->SetEnabled(rb.def_.simulated);
     // Leaving the simulation is leaving the world: silent, and a fresh Enter on return.
     for (Collider2D* c : st.colliders) BumpSession(*c);
@@ -640,8 +687,9 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     if (std::fabs(std::remainder(angle - bodyAngle, kTwoPi)) < 1e-6f) angle = bodyAngle;
     const b2Vec2 pos(p.x, p.y);
     if (pos != b->GetPosition() || angle != bodyAngle) {
+        const b2Vec2 move = pos - b->GetPosition();
         b->SetTransform(pos, angle);
-        RefreshPieces(rb, b2Vec2(0.0f, 0.0f));
+        RefreshPieces(rb, Heading(move));
     }
     st.writtenPosition = Vector2(pos.x, pos.y);
     st.writtenAngle = angle;
@@ -681,12 +729,17 @@ void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
     const b2Vec2 force(st.pendingForce.x, st.pendingForce.y);
     st.pendingForce = Vector2::zero;
     st.stepVelocity = Vector2::zero;
-    if (!b->IsEnabled()) {
+    st.stepForce = Vector2::zero;
+    if (!rb.def_.simulated) {
         st.hasMove = st.hasMoveRotation = false;
         return;
     }
     const RigidbodyType2D type = rb.def_.bodyType;
-    if (type == RigidbodyType2D::Dynamic && (force.x != 0.0f || force.y != 0.0f)) b->ApplyForceToCenter(force, true);
+    if (type == RigidbodyType2D::Dynamic && (force.x != 0.0f || force.y != 0.0f)) {
+        b->ApplyForceToCenter(force, true);
+        // What Box2D accumulates from its cleared force.
+        st.stepForce += Vector2(force.x, force.y);
+    }
 
     if (st.hasMove) {
         const b2Vec2 target(st.moveTarget.x, st.moveTarget.y);
@@ -729,6 +782,71 @@ void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
     st.stepVelocity = Vector2(v.x, v.y);
 }
 
+void PhysicsWorld::UpdateParking(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    b2Body* b = st.body;
+    if (!b) return;
+    if (legacyPaths) {
+        if (st.parked) Unpark(rb);
+        return;
+    }
+    // Box2D makes an island of every body that moves, shapes or not, and pays its set-up and
+    // timers for each: a crowd of trigger-only shots cost as much there as the pressed enemies.
+    // Without a solid fixture a body has no contact, so its motion is that of a free body.
+    // A static one is left alone: Box2D never moves it either, and it stays parked until a
+    // solid shape needs it in the solver.
+    if (!st.parked && rb.def_.simulated && rb.Movable() && !b->GetFixtureList()) {
+        b->SetEnabled(false);
+        st.parked = true;
+    }
+}
+
+void PhysicsWorld::Unpark(Rigidbody2D& rb) {
+    Rigidbody2D::State& st = *rb.state_;
+    st.parked = false;
+    if (st.body) st.body->SetEnabled(rb.def_.simulated);
+}
+
+void PhysicsWorld::StepParked(Rigidbody2D& rb, float h) {
+    // b2Island::Solve for a body with no contact, operation for operation, so a parked body lands
+    // where Box2D would have put it. Its mass centre is its origin: it has no solid shape.
+    b2Body* b = rb.state_->body;
+    if (rb.def_.bodyType == RigidbodyType2D::Static) return;
+    const b2Vec2 c0 = b->GetWorldCenter();
+    const float a0 = b->GetAngle();
+    b2Vec2 v = b->GetLinearVelocity();
+    float w = b->GetAngularVelocity();
+    if (rb.def_.bodyType == RigidbodyType2D::Dynamic) {
+        const float mass = b->GetMass();
+        const float invMass = mass > 0.0f ? 1.0f / mass : 0.0f;
+        const float inertia = b->GetInertia();
+        const float invI = inertia > 0.0f ? 1.0f / inertia : 0.0f;
+        const float torque = 0.0f;
+        const b2Vec2 force(rb.state_->stepForce.x, rb.state_->stepForce.y);
+        v += h * invMass * (b->GetGravityScale() * mass * world_.GetGravity() + force);
+        w += h * invI * torque;
+        v *= 1.0f / (1.0f + h * b->GetLinearDamping());
+        w *= 1.0f / (1.0f + h * b->GetAngularDamping());
+    }
+    const b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+        const float ratio = b2_maxTranslation / translation.Length();
+        v *= ratio;
+    }
+    const float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+        const float ratio = b2_maxRotation / b2Abs(rotation);
+        w *= ratio;
+    }
+    b2Vec2 c = c0;
+    float a = a0;
+    c += h * v;
+    a += h * w;
+    b->SetLinearVelocity(v);
+    b->SetAngularVelocity(w);
+    if (c != c0 || a != a0) b->SetTransform(c, a);
+}
+
 void PhysicsWorld::AfterStep(Rigidbody2D& rb) {
     Rigidbody2D::State& st = *rb.state_;
     b2Body* b = st.body;
@@ -749,7 +867,7 @@ void PhysicsWorld::AfterStep(Rigidbody2D& rb) {
 void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     Rigidbody2D::State& st = *rb.state_;
     b2Body* b = st.body;
-    if (!b || !b->IsEnabled()) return;
+    if (!b || !rb.def_.simulated) return;
     const b2Vec2 p = b->GetPosition();
     const float angle = b->GetAngle();
     const bool moved = p.x != st.writtenPosition.x || p.y != st.writtenPosition.y;

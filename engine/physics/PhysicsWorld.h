@@ -157,6 +157,12 @@ private:
     void SyncBody(Rigidbody2D& rb);
     void BeforeStep(Rigidbody2D& rb, float h);
     void AfterStep(Rigidbody2D& rb);
+    // Parks a simulated body with no solid shape, or brings a parked one back into the solver.
+    void UpdateParking(Rigidbody2D& rb);
+    void Unpark(Rigidbody2D& rb);
+    // Moves a parked body through one step as Box2D's island solver would move a body that
+    // touches nothing.
+    void StepParked(Rigidbody2D& rb, float h);
     void WriteBack(Rigidbody2D& rb);
     // Marks every collider in the body object's subtree for re-attachment at the next sync.
     void ReattachSubtree(Rigidbody2D& rb);

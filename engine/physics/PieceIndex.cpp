@@ -31,6 +31,7 @@ int PieceIndex::Take() {
         return i;
     }
     pieces_.emplace_back();
+    owned_.emplace_back();
     return static_cast<int>(pieces_.size()) - 1;
 }
 
@@ -64,6 +65,7 @@ int PieceIndex::AddSolid(Collider2D& collider, b2Fixture& fixture, int layer) {
     p.collider = &collider;
     p.body = fixture.GetBody();
     p.fixture = &fixture;
+    p.shapeOf = fixture.GetShape();
     p.layer = IsValidLayer(layer) ? layer : 0;
     p.triggerSlot = -1;
     Insert(i);
@@ -76,7 +78,10 @@ int PieceIndex::AddTrigger(Collider2D& collider, b2Body& body, const b2Shape& sh
     p.collider = &collider;
     p.body = &body;
     p.fixture = nullptr;
-    p.own.Set(shape);
+    std::unique_ptr<PieceShape>& own = owned_[static_cast<std::size_t>(i)];
+    if (!own) own = std::make_unique<PieceShape>();
+    own->Set(shape);
+    p.shapeOf = &own->get();
     p.layer = IsValidLayer(layer) ? layer : 0;
     p.triggerSlot = static_cast<int>(triggers_.size());
     triggers_.push_back(i);
@@ -96,6 +101,7 @@ void PieceIndex::Remove(int piece) {
     p.collider = nullptr;
     p.body = nullptr;
     p.fixture = nullptr;
+    p.shapeOf = nullptr;
     p.triggerSlot = -1;
     free_.push_back(piece);
 }

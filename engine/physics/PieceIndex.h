@@ -41,17 +41,19 @@ struct PieceShape {
 
 class PieceIndex {
 public:
+    // Kept small: pairing and queries read thousands of these a step. A trigger's own copy of its
+    // shape lives apart, in owned_.
     struct Piece {
         Collider2D* collider = nullptr;  // null while the entry is free
         b2Body* body = nullptr;          // whose transform places the shape
         b2Fixture* fixture = nullptr;    // a solid piece's Box2D fixture; null for a trigger
-        PieceShape own;                  // a trigger's shape
+        const b2Shape* shapeOf = nullptr;  // the fixture's shape, or the trigger's copy
         int proxy = -1;
         int layer = 0;
         int triggerSlot = -1;            // in triggers(), for a trigger
 
         bool trigger() const { return fixture == nullptr; }
-        const b2Shape& shape() const { return fixture ? *fixture->GetShape() : own.get(); }
+        const b2Shape& shape() const { return *shapeOf; }
     };
 
     PieceIndex();
@@ -128,6 +130,9 @@ private:
     void Withdraw(int piece);
 
     std::vector<Piece> pieces_;
+    // By piece; made the first time the entry holds a trigger and kept for its later ones, so a
+    // Piece's shapeOf stays valid as pieces_ grows.
+    std::vector<std::unique_ptr<PieceShape>> owned_;
     std::vector<int> free_;
     std::vector<int> triggers_;
     std::array<std::unique_ptr<b2DynamicTree>, kLayerCount> trees_;

@@ -110,6 +110,10 @@ private:
         Vector2 stepVelocity;                // going into the last step, for collision reports
         bool massDirty = false;
         bool queued = false;                 // waiting in the world's sync list
+        // Simulated but kept out of Box2D's solver: it has no solid shape, so the engine moves it
+        // itself (PhysicsWorld::StepParked). Its Box2D body is disabled meanwhile.
+        bool parked = false;
+        Vector2 stepForce;                   // the force the last step applied, for a parked body
         int index = -1;                      // in the world's body list
     };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiModule.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ GroupState GroupStateOf(const GameObject& obj) {
     for (const Transform* t = &obj.transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
         for (int i = 0; i < o.componentCount(); ++i) {
-            auto* g = dynamic_cast<CanvasGroup*>(&o.GetComponentAt(i));
+            auto* g = ui::ComponentAs<CanvasGroup>(o.GetComponentAt(i));
             if (!g || !g->enabled()) continue;
             s.alpha *= Mathf::Clamp01(g->alpha);
             s.interactable = s.interactable && g->interactable;
@@ -63,7 +64,7 @@ void Canvas::OnAttached() {
 
 Canvas* Canvas::parentCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent()) {
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) return c;
+        if (Canvas* c = ui::FirstComponent<Canvas>(t->gameObject())) return c;
     }
     return nullptr;
 }
@@ -93,10 +94,10 @@ float Canvas::scaleFactor() {
 }
 
 void Canvas::Place() {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* rt = RectTransform::Of(&transform());
     if (!rt) return;
     if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceCamera) {
-        rt->SyncPlacement();
+        rt->SyncActivePlacement();
         return;
     }
     CanvasView v = view();
@@ -117,7 +118,7 @@ void Canvas::Place() {
     if (!(rt->position() == pos) || !(rt->rotation() == v.cameraRotation)) {
         rt->SetPositionAndRotation(pos, v.cameraRotation);
     }
-    rt->SyncPlacement();
+    rt->SyncActivePlacement();
 }
 
 }  // namespace engine

@@ -74,7 +74,7 @@ public:
     // The camera this canvas is seen through (the root canvas's for nested ones).
     CanvasView view();
     // Puts a screen-space root canvas in front of its camera at the scaled size (nested and
-    // world-space canvases stay where they are), then brings the rects below up to date.
+    // world-space canvases stay where they are), then brings the active rects below up to date.
     void Place();
 
     // A root or overriding canvas draws its graphics; a nested one is drawn with its parent.

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
 
@@ -21,11 +22,11 @@ bool ChainEnabled(Canvas& c) {
 
 void Walk(GameObject& obj, Canvas& group, std::vector<Graphic*>& out) {
     if (!obj.activeInHierarchy()) return;
-    if (Canvas* c = obj.GetComponent<Canvas>(); c && c != &group) {
+    if (Canvas* c = FirstComponent<Canvas>(obj); c && c != &group) {
         if (!c->enabled() || c->overrideSorting) return;
     }
     for (int i = 0; i < obj.componentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(&obj.GetComponentAt(i));
+        auto* g = ComponentAs<Graphic>(obj.GetComponentAt(i));
         if (g && g->enabled() && g->hasRect() && !g->IsDestroying()) out.push_back(g);
     }
     for (Transform* child : obj.transform().children()) Walk(child->gameObject(), group, out);
@@ -58,10 +59,14 @@ void PlaceCanvases() {
 
 std::vector<SortGroup> CollectSortGroups() {
     PlaceCanvases();
+    return CollectSortGroupsAsPlaced();
+}
+
+std::vector<SortGroup> CollectSortGroupsAsPlaced() {
     std::vector<SortGroup> groups;
     for (Canvas* c : FindObjectsOfType<Canvas>()) {
         if (!(c->isRootCanvas() || c->overrideSorting) || !ChainEnabled(*c)) continue;
-        if (!dynamic_cast<RectTransform*>(&c->transform())) continue;
+        if (!RectTransform::Of(&c->transform())) continue;
         SortGroup g{c, c->sortingOrder, {}};
         CollectGraphics(*c, g.graphics);
         groups.push_back(std::move(g));

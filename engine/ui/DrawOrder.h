@@ -22,6 +22,8 @@ struct SortGroup {
 
 // Back to front. Places every screen-space root canvas first, so poses are current.
 std::vector<SortGroup> CollectSortGroups();
+// The same without placing first, for a caller that knows nothing moved since the last placement.
+std::vector<SortGroup> CollectSortGroupsAsPlaced();
 // The graphics one sorting canvas draws, back to front: its subtree in hierarchy order, less
 // inactive objects, disabled canvases and nested canvases that sort on their own.
 void CollectGraphics(Canvas& group, std::vector<Graphic*>& out);

@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiModule.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -20,10 +21,12 @@ namespace {
 
 using State = UiModule::PointerState;
 
-bool HasRaycaster(Graphic& g) {
-    Canvas* c = g.canvas();
+// See EventSystem::CanvasesPlaced.
+bool canvasesPlaced = false;
+
+bool HasRaycaster(Canvas* c) {
     if (!c) return false;
-    auto* r = c->GetComponent<GraphicRaycaster>();
+    auto* r = ui::FirstComponent<GraphicRaycaster>(c->gameObject());
     return r && r->enabled();
 }
 
@@ -44,6 +47,8 @@ GameObject* FindHandler(GameObject* start, uint16_t hook) {
 
 void Send(GameObject* obj, uint16_t hook, PointerEventData& e) {
     if (!obj || !obj->activeInHierarchy() || obj->IsDestroying()) return;
+    // A listener may change anything.
+    canvasesPlaced = false;
     std::vector<Ref<Component>> targets;
     for (int i = 0; i < obj->componentCount(); ++i) {
         Component& c = obj->GetComponentAt(i);
@@ -179,9 +184,9 @@ void Release(State& s, const Vector2& pos, bool canceled) {
 bool UnderBlockingGroupOrMask(Graphic& g, const ui::Ray& ray) {
     if (!GroupStateOf(g.gameObject()).blocksRaycasts) return true;
     for (Transform* t = g.transform().parent(); t; t = t->parent()) {
-        auto* mask = t->gameObject().GetComponent<RectMask2D>();
+        auto* mask = ui::FirstComponent<RectMask2D>(t->gameObject());
         if (!mask || !mask->enabled()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        RectTransform* rt = RectTransform::Of(t);
         std::optional<Vector2> local = rt ? ui::HitLocal(*rt, ray) : std::nullopt;
         if (!local || !rt->rect().Contains(*local)) return true;
     }
@@ -192,19 +197,22 @@ bool UnderBlockingGroupOrMask(Graphic& g, const ui::Ray& ray) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
     std::vector<RaycastResult> out;
-    std::vector<ui::SortGroup> groups = ui::CollectSortGroups();
+    std::vector<ui::SortGroup> groups = canvasesPlaced ? ui::CollectSortGroupsAsPlaced() : ui::CollectSortGroups();
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
         ui::Ray ray = ui::ScreenRay(*g->canvas, screenPoint);
         for (int i = static_cast<int>(g->graphics.size()) - 1; i >= 0; --i) {
             Graphic& gr = *g->graphics[static_cast<std::size_t>(i)];
-            if (!gr.raycastTarget || !HasRaycaster(gr)) continue;
+            if (!gr.raycastTarget) continue;
+            // The cheap geometric test first: most graphics are nowhere near the pointer.
             std::optional<Vector2> local = ui::HitLocal(gr.rectTransform(), ray);
             if (!local || !gr.HitLocal(*local)) continue;
+            Canvas* canvas = gr.canvas();
+            if (!HasRaycaster(canvas)) continue;
             if (UnderBlockingGroupOrMask(gr, ray)) continue;
             RaycastResult r;
             r.gameObject = &gr.gameObject();
             r.graphic = &gr;
-            r.canvas = gr.canvas();
+            r.canvas = canvas;
             r.layer = gr.gameObject().layer();
             r.sortingOrder = g->sortingOrder;
             r.depth = i;
@@ -239,6 +247,7 @@ void EventSystem::SetSelectedGameObject(GameObject* obj) {
     if (!m) return;
     GameObject* old = m->selected.Get();
     if (old == obj) return;
+    canvasesPlaced = false;
     m->selected = obj;
     if (old) {
         if (auto* s = old->GetComponent<Selectable>()) s->OnDeselect();
@@ -296,6 +305,8 @@ void EventSystem::ProcessKey(UiKey key) {
     if (!obj || !obj->activeInHierarchy()) return;
     if (auto* s = obj->GetComponent<Selectable>()) s->OnUiKey(key);
 }
+
+void EventSystem::CanvasesPlaced(bool current) { canvasesPlaced = current; }
 
 void EventSystem::Reset() {
     if (UiModule* m = UiModule::Get()) {

@@ -72,6 +72,10 @@ public:
     static void ProcessKey(UiKey key);
     // Forgets every pointer (scene loads).
     static void Reset();
+    // The UI phase says so right after placing every canvas, and takes it back after its pointer
+    // events. In between, until a listener runs or the selection changes, ray casts skip placing
+    // the canvases again: nothing could have moved.
+    static void CanvasesPlaced(bool current);
 };
 
 }  // namespace engine

@@ -3,12 +3,18 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
-bool Graphic::hasRect() const { return dynamic_cast<const RectTransform*>(&transform()) != nullptr; }
+bool Graphic::hasRect() const { return RectTransform::Of(&transform()) != nullptr; }
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::canvas() const {
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (Canvas* c = ui::FirstComponent<Canvas>(t->gameObject())) return c;
+    }
+    return nullptr;
+}
 
 void Graphic::OnAttached() {
     if (!hasRect()) {

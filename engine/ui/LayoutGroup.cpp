@@ -6,18 +6,19 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 namespace {
 
 LayoutGroup* GroupOf(const GameObject& o) {
-    LayoutGroup* g = o.GetComponent<LayoutGroup>();
+    LayoutGroup* g = ui::FirstComponent<LayoutGroup>(o);
     return g && g->enabled() ? g : nullptr;
 }
 
 ContentSizeFitter* FitterOf(const GameObject& o) {
-    ContentSizeFitter* f = o.GetComponent<ContentSizeFitter>();
+    ContentSizeFitter* f = ui::FirstComponent<ContentSizeFitter>(o);
     return f && f->enabled() ? f : nullptr;
 }
 
@@ -43,7 +44,7 @@ void Rebuild(RectTransform& rt) {
     }
     if (LayoutGroup* g = GroupOf(o)) g->SetLayout();
     for (Transform* c : rt.children()) {
-        if (auto* r = dynamic_cast<RectTransform*>(c)) Rebuild(*r);
+        if (RectTransform* r = RectTransform::Of(c)) Rebuild(*r);
     }
 }
 
@@ -52,7 +53,7 @@ void Rebuild(RectTransform& rt) {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* c : transform().children()) {
-        auto* r = dynamic_cast<RectTransform*>(c);
+        RectTransform* r = RectTransform::Of(c);
         if (r && r->gameObject().activeSelf() && !r->gameObject().IsDestroying()) out.push_back(r);
     }
     return out;
@@ -87,7 +88,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    if (!dynamic_cast<RectTransform*>(&transform())) return;
+    if (!RectTransform::Of(&transform())) return;
     std::vector<RectTransform*> kids = LayoutChildren();
     if (kids.empty()) return;
     const bool control[2] = {childControlWidth, childControlHeight};
@@ -127,7 +128,7 @@ int GridLayoutGroup::ColumnsFor(int cells) const {
         case Constraint::FixedRowCount: return std::max(1, (cells + n - 1) / n);
         case Constraint::Flexible: break;
     }
-    if (!dynamic_cast<const RectTransform*>(&transform())) return 1;
+    if (!RectTransform::Of(&transform())) return 1;
     float width = rect().rect().width - padding.left - padding.right;
     float step = cellSize.x + spacing.x;
     return step > 0.0f ? std::max(1, static_cast<int>(std::floor((width + spacing.x) / step))) : 1;
@@ -143,7 +144,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::SetLayout() {
-    if (!dynamic_cast<RectTransform*>(&transform())) return;
+    if (!RectTransform::Of(&transform())) return;
     std::vector<RectTransform*> kids = LayoutChildren();
     int n = static_cast<int>(kids.size());
     if (n == 0) return;
@@ -163,10 +164,9 @@ void GridLayoutGroup::SetLayout() {
 Vector2 LayoutRebuilder::PreferredSizeOf(const RectTransform& rt) {
     const GameObject& o = rt.gameObject();
     if (LayoutGroup* g = GroupOf(o)) return g->PreferredSize();
-    std::vector<Graphic*> graphics;
-    o.GetComponents(graphics);
-    for (Graphic* g : graphics) {
-        if (g->enabled()) return g->preferredSize();
+    for (int i = 0; i < o.componentCount(); ++i) {
+        Graphic* g = ui::ComponentAs<Graphic>(o.GetComponentAt(i));
+        if (g && g->enabled()) return g->preferredSize();
     }
     return rt.rect().size();
 }
@@ -175,5 +175,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rt) {
     Rebuild(rt);
     rt.SyncPlacement();
 }
+
+void LayoutRebuilder::RebuildPlaced(RectTransform& rt) { Rebuild(rt); }
 
 }  // namespace engine

@@ -95,6 +95,10 @@ class LayoutRebuilder {
 public:
     // Sizes and places everything under rect now, rather than in the frame's layout phase.
     static void ForceRebuildLayoutImmediate(RectTransform& rect);
+    // The rebuild alone, for a tree placed just before (the frame's layout phase): every write
+    // the rebuild makes goes through the rect setters, which place what they move, so the walk
+    // that ends ForceRebuildLayoutImmediate would find nothing left to do.
+    static void RebuildPlaced(RectTransform& rect);
     // The size an element asks of its parent's layout.
     static Vector2 PreferredSizeOf(const RectTransform& rect);
 };

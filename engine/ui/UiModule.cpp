@@ -75,8 +75,11 @@ void UiModule::UIEvents() {
         pointerSource(samples_);
     } else if (InputSystem::HasCurrent()) {
         ReadInput(samples_);
+        // Reading the devices touched no UI, so the first ray cast can take the placement above.
+        EventSystem::CanvasesPlaced(true);
     }
     for (const PointerSample& s : samples_) EventSystem::Process(s);
+    EventSystem::CanvasesPlaced(false);
     if (pointerSource || !InputSystem::HasCurrent()) return;
 
     const InputSystem& in = InputSystem::Current();
@@ -110,7 +113,7 @@ void UiModule::FollowTextFocus() {
 void UiModule::Layout() {
     ui::ForEachActiveRootCanvas([](Canvas& c) {
         c.Place();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c.rectTransform());
+        LayoutRebuilder::RebuildPlaced(c.rectTransform());
     });
     selectables_.clear();
     FindObjectsOfType(selectables_);

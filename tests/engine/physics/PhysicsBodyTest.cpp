@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace physicstest {
@@ -115,6 +116,69 @@ TEST_F(BodyTest, KinematicMoveIsExactAndWritesAreTeleports) {
     EXPECT_NEAR(Pos(d).x, -10.0f + 6.0f * kStep, 1e-5f);
     EXPECT_EQ(d.transform().position().z, 3.0f) << "z is kept";
     EXPECT_NEAR(db.velocity().x, 6.0f, 1e-6f);
+}
+
+// A body whose shapes are all triggers is moved by the engine, not by Box2D's solver; it must go
+// exactly where a body with a solid shape and nothing to touch goes, and rejoin the solver the
+// moment it gains a solid shape.
+TEST_F(BodyTest, ABodyWithOnlyTriggersMovesAsAFreeSolidBodyAndCollidesOnceItHasASolidShape) {
+    struct Twin {
+        Rigidbody2D* trigger;
+        Rigidbody2D* solid;
+    };
+    auto twins = [&](const char* name, Vector2 p, const Rigidbody2D::Def& def) {
+        // Both on one spot: a trigger never pushes, so the two never meet in the solver.
+        GameObject& a = Make(name, p, "HeroBullet");
+        auto& ta = a.AddComponent<Rigidbody2D>(def);
+        a.AddComponent<CircleCollider2D>({.radius = 0.2f, .isTrigger = true});
+        GameObject& b = Make(name, p, "HeroBullet");
+        auto& tb = b.AddComponent<Rigidbody2D>(def);
+        b.AddComponent<CircleCollider2D>({.radius = 0.2f});
+        return Twin{&ta, &tb};
+    };
+    const Twin pushed = twins("Pushed", {1.5f, -2.25f}, {.mass = 3.0f, .linearDrag = 1.5f, .angularDrag = 0.7f});
+    const Twin steered = twins("Steered", {-4, 1}, {.linearDrag = 4.0f, .freezeRotation = true});
+    const Twin flying = twins("Flying", {0.25f, 7}, {.bodyType = RigidbodyType2D::Kinematic});
+    const Twin fast = twins("Fast", {-20, -20}, {.linearDrag = 0.0f});
+    for (const Twin& t : {pushed, flying}) {
+        for (Rigidbody2D* rb : {t.trigger, t.solid}) {
+            rb->SetVelocity({2.5f, -1.25f});
+            rb->SetAngularVelocity(70.0f);
+        }
+    }
+    for (Rigidbody2D* rb : {fast.trigger, fast.solid}) rb->SetVelocity({400.0f, 30.0f});
+    for (int i = 0; i < 45; ++i) {
+        for (Rigidbody2D* rb : {pushed.trigger, pushed.solid}) {
+            rb->AddForce({0.5f * static_cast<float>(i % 7) - 1.0f, 0.75f});
+            if (i == 20) rb->AddForce({0.0f, 1.5f}, ForceMode2D::Impulse);
+        }
+        for (Rigidbody2D* rb : {steered.trigger, steered.solid}) rb->MovePosition(rb->position() + Vector2(0.03f, -0.02f));
+        rt.Step();
+        for (const Twin& t : {pushed, steered, flying, fast}) {
+            ASSERT_TRUE(t.trigger->position().Exactly(t.solid->position())) << t.solid->gameObject().name << " step " << i;
+            ASSERT_TRUE(t.trigger->velocity().Exactly(t.solid->velocity())) << t.solid->gameObject().name << " step " << i;
+            ASSERT_EQ(t.trigger->rotation(), t.solid->rotation()) << t.solid->gameObject().name << " step " << i;
+            ASSERT_EQ(t.trigger->angularVelocity(), t.solid->angularVelocity()) << t.solid->gameObject().name;
+            ASSERT_TRUE(Pos(t.trigger->gameObject()).Exactly(Pos(t.solid->gameObject())));
+        }
+    }
+    EXPECT_GT(pushed.solid->position().x, 2.5f) << "the pair moved";
+    EXPECT_GT(pushed.solid->rotation(), 10.0f) << "and turned";
+    EXPECT_GT(fast.solid->position().x, 0.0f) << "Box2D's per-step travel limit holds for both";
+
+    // A solid shape added to a trigger-only body puts it back into the solver.
+    GameObject& ball = Make("Ball", {0, -30}, "Hero");
+    auto& rb = Body(ball);
+    ball.AddComponent<CircleCollider2D>({.radius = 0.3f, .isTrigger = true});
+    Box("Wall", {3, -30}, {1, 10}, "Wall");
+    rb.SetVelocity({8, 0});
+    rt.Step(5);
+    Listen(ball);
+    ball.AddComponent<CircleCollider2D>({.radius = 0.5f});
+    rt.Step(60);
+    EXPECT_LT(Pos(ball).x, 2.01f) << "stopped by the wall";
+    EXPECT_GT(Pos(ball).x, 1.9f);
+    EXPECT_TRUE(std::any_of(hits().begin(), hits().end(), [](const std::string& l) { return l.find("Ball:CollisionEnter Wall") != std::string::npos; }));
 }
 
 TEST_F(BodyTest, RotationFollowsTheBodyUnlessFrozen) {
