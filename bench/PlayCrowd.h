@@ -92,9 +92,11 @@ public:
     void Step(engine::Runtime& rt, int frame, AlsoTimed&& alsoTimed) {
         TimeGame::SetTimeScalePauseGame(1.0f);
         const long long before = benchcount::allocations.load();
+        benchcount::watch = frame >= warm_;
         const auto begin = std::chrono::steady_clock::now();
         rt.Step(1);
         alsoTimed();
+        benchcount::watch = false;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         if (frame < warm_) return;
         costs_.push_back(ms);

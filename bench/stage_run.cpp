@@ -1,15 +1,19 @@
 // The first stage played headless from start to end by the automatic player, at full length (two
 // waves of 300 s and their bosses). Prints the simulated time, the frames, the mean frame cost and
-// how many times faster than real time the run went.
+// how many times faster than real time the run went, and the world's state digest at the end (the
+// headless app's state_hash), so a change can show it left the run's outcome alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "PlaySetup.h"
 #include "battle/autoplay/AutoPlayer.h"
 #include "core/state/SavePrefs.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/StateHash.h"
 
 namespace {
 
@@ -41,7 +45,10 @@ void BM_StageRunFirstStage(benchmark::State& state) {
         state.counters["victory"] = report.outcome == "victory" ? 1 : 0;
         state.counters["mean_frame_ms"] = frames > 0 ? wall * 1000.0 / frames : 0.0;
         state.counters["speedup_x"] = wall > 0 ? simulated / wall : 0.0;
-        state.SetLabel(report.outcome);
+        // A 64-bit digest does not fit a counter's double, so it rides in the label.
+        char hash[40];
+        std::snprintf(hash, sizeof hash, " state_hash=%016llx", static_cast<unsigned long long>(engine::StateHash::OfWorld()));
+        state.SetLabel(report.outcome + hash);
     }
     SavePrefs::SetStore(nullptr);
 }

@@ -111,9 +111,11 @@ void BM_StressAroundTheHero(benchmark::State& state) {
             // Level-up offers would pause play; the crowd keeps moving.
             TimeGame::SetTimeScalePauseGame(1.0f);
             const long long before = benchcount::allocations.load();
+            benchcount::watch = frame >= kWarmFrames;
             const auto begin = std::chrono::steady_clock::now();
             rt.Step(1);
             prefs->EndFrame();
+            benchcount::watch = false;
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
             if (frame >= kWarmFrames) {
                 costs.push_back(ms);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/damage/Base_FindTarget.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
+#include "core/helpers/LentList.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -23,7 +25,12 @@ engine::GameObject* TargetPick::KeepOrRandom(engine::Ref<engine::GameObject>& ta
 
 engine::GameObject* TargetPick::KeepOrNearest(engine::Ref<engine::GameObject>& target, Base_FindTarget& finder,
                                               const engine::Vector2& from) {
-    if (!target || !finder.AcceptTarget(target.Get())) target = Nearest(finder.FindTargets(), from);
+    if (!target || !finder.AcceptTarget(target.Get())) {
+        static thread_local std::vector<engine::GameObject*> kept;
+        LentList found(kept);
+        finder.CollectTargets(*found);
+        target = Nearest(*found, from);
+    }
     return target.Get();
 }
 
@@ -41,9 +48,22 @@ engine::GameObject* TargetPick::Nearest(const std::vector<engine::GameObject*>& 
 }
 
 void TargetPick::SortByDistance(std::vector<engine::GameObject*>& targets, const engine::Vector2& from) {
-    std::stable_sort(targets.begin(), targets.end(), [&from](const engine::GameObject* a, const engine::GameObject* b) {
-        return DistanceFrom(a, from) < DistanceFrom(b, from);
+    // The order of a stable sort by distance, without its scratch buffer: each distance worked out
+    // once, and ties kept in list order by the index. The keys' room is kept for the next call.
+    struct Keyed {
+        float distance;
+        std::size_t index;
+        engine::GameObject* target;
+    };
+    static thread_local std::vector<Keyed> keyed;
+    keyed.clear();
+    for (std::size_t i = 0; i < targets.size(); ++i) keyed.push_back({DistanceFrom(targets[i], from), i, targets[i]});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.distance < b.distance) return true;
+        if (b.distance < a.distance) return false;
+        return a.index < b.index;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i) targets[i] = keyed[i].target;
 }
 
 void TargetPick::Unique(std::vector<engine::GameObject*>& targets) {

@@ -145,7 +145,9 @@ engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
         if (to.magnitude() > 1e-3f) gem = to.normalized();
     }
     if (GamePlay_Controller* controller = GamePlay_Controller::Instance.Get()) {
-        for (const auto& ref : controller->listDiamond) {
+        // A repeat of a gem gives the same distance, which never beats the first, so walking each
+        // gem once chooses what walking the whole list would.
+        for (const auto& ref : DistinctGems(*controller)) {
             const ItemDiamond* item = ref.Get();
             if (!item || !Live(&item->gameObject())) continue;
             const engine::Vector2 to = Flat(item->transform().position()) - hero;
@@ -175,6 +177,21 @@ engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
         way = {std::cos(a), std::sin(a)};
     }
     return way.normalized();
+}
+
+const std::vector<engine::Ref<ItemDiamond>>& AutoPlayer::DistinctGems(const GamePlay_Controller& controller) {
+    const std::vector<engine::Ref<ItemDiamond>>& all = controller.listDiamond;
+    if (controller.handle() != gemsOf_ || all.size() < gemsSeen_) {
+        gemsOf_ = controller.handle();
+        gemsSeen_ = 0;
+        gems_.clear();
+        gemKeys_.clear();
+    }
+    for (; gemsSeen_ < all.size(); ++gemsSeen_) {
+        const engine::ObjectHandle h = all[gemsSeen_].handle();
+        if (gemKeys_.insert((std::uint64_t{h.generation} << 32) | h.slot).second) gems_.push_back(all[gemsSeen_]);
+    }
+    return gems_;
 }
 
 void AutoPlayer::PressSkill(const engine::Vector3& heroPos) const {

@@ -5,7 +5,9 @@
 // and a crowd or a boss is close (or the game waits for it), and answers the in-play boards
 // through BoardAnswers. It only reads the scene and pushes input, so a seeded headless run stays
 // repeatable and the game cannot tell it from a player.
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/input/InputQueue.h"
@@ -13,7 +15,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 
+class GamePlay_Controller;
 class ItemBox;
+class ItemDiamond;
 class TalentSpinBox;
 
 class AutoPlayer : public engine::InputSource {
@@ -64,6 +68,10 @@ private:
 
     // Where the thumb rests, from the screen's size at the moment (a window may be resized).
     static engine::Vector2 Anchor();
+    // The stage's gem list without its repeats, in the order of each gem's first entry. The
+    // stage's list only grows (a pooled gem is listed again at every drop, and stays listed once
+    // collected), so the new entries are folded in each frame instead of walking them all.
+    const std::vector<engine::Ref<ItemDiamond>>& DistinctGems(const GamePlay_Controller& controller);
 
     engine::Vector2 anchor_;
     bool down_ = false;
@@ -71,4 +79,8 @@ private:
     std::vector<engine::Ref<ItemBox>> crates_;
     std::vector<engine::Ref<TalentSpinBox>> talentBoxes_;
     int lootFrame_ = -1000;
+    engine::ObjectHandle gemsOf_{};
+    std::size_t gemsSeen_ = 0;
+    std::vector<engine::Ref<ItemDiamond>> gems_;
+    std::unordered_set<std::uint64_t> gemKeys_;
 };

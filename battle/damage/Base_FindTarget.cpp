@@ -2,19 +2,20 @@
 
 #include "battle/damage/Base_Data.h"
 #include "battle/damage/IVisible.h"
+#include "core/helpers/LentList.h"
 #include "engine/time/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics2D.h"
 
-std::vector<engine::GameObject*> Base_FindTarget::FindTargets() {
-    std::vector<engine::GameObject*> targets;
+void Base_FindTarget::CollectTargets(std::vector<engine::GameObject*>& out) {
+    out.clear();
     engine::ContactFilter2D filter{.layerMask = layerTarget};
-    engine::Physics2D::OverlapCircle(posCheck(), range(), filter, *overlaps_);
-    for (engine::Collider2D* collider : *overlaps_) {
+    LentList<engine::Collider2D*> overlaps(*overlaps_);
+    engine::Physics2D::OverlapCircle(posCheck(), range(), filter, *overlaps);
+    for (engine::Collider2D* collider : *overlaps) {
         engine::GameObject* target = &collider->gameObject();
-        if (AcceptTarget(target)) targets.push_back(target);
+        if (AcceptTarget(target)) out.push_back(target);
     }
-    return targets;
 }
 
 bool Base_FindTarget::AcceptTarget(engine::GameObject* target) {
@@ -31,16 +32,19 @@ bool Base_FindTarget::TargetInRange(const engine::GameObject& target) const {
 }
 
 engine::GameObject* Base_FindTarget::FindTarget() {
-    std::vector<engine::GameObject*> targets = FindTargets();
-    if (targets.empty()) return nullptr;
-    return targets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))];
+    LentList<engine::GameObject*> targets(*found_);
+    CollectTargets(*targets);
+    if (targets->empty()) return nullptr;
+    return (*targets)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targets->size())))];
 }
 
 engine::GameObject* Base_FindTarget::FindTargetNearest() {
     engine::GameObject* nearest = nullptr;
     float best = 0.0f;
     const engine::Vector2 centre = posCheck();
-    for (engine::GameObject* target : FindTargets()) {
+    LentList<engine::GameObject*> targets(*found_);
+    CollectTargets(*targets);
+    for (engine::GameObject* target : *targets) {
         const engine::Vector3 p = target->transform().position();
         const float d = engine::Vector2::Distance(centre, engine::Vector2(p.x, p.y));
         if (nearest == nullptr || d < best) {

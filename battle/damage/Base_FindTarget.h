@@ -21,7 +21,14 @@ public:
     virtual float range() const = 0;
     // In the physics engine's overlap order, one entry per overlapping collider (an object with
     // two colliders is listed twice). The pointers are good for the current call only.
-    virtual std::vector<engine::GameObject*> FindTargets();
+    std::vector<engine::GameObject*> FindTargets() {
+        std::vector<engine::GameObject*> targets;
+        CollectTargets(targets);
+        return targets;
+    }
+    // The same list into `out` (emptied first), for callers that keep a list between calls. A
+    // finder that narrows or orders its list does it here.
+    virtual void CollectTargets(std::vector<engine::GameObject*>& out);
     virtual bool AcceptTarget(engine::GameObject* target);
 
     // Strictly inside: a target exactly at the range is out.
@@ -36,4 +43,5 @@ protected:
 
 private:
     engine::NotCopied<std::vector<engine::Collider2D*>> overlaps_;
+    engine::NotCopied<std::vector<engine::GameObject*>> found_;
 };

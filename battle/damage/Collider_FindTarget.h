@@ -28,6 +28,8 @@ public:
 
     // In overlap order; empty without a shape. The pointers are good for the current call only.
     std::vector<engine::GameObject*> FindTargets();
+    // The same list into `out` (emptied first), for callers that keep a list between calls.
+    void CollectTargets(std::vector<engine::GameObject*>& out);
 
 private:
     engine::NotCopied<std::vector<engine::Collider2D*>> overlaps_;

@@ -4,6 +4,7 @@
 
 #include "battle/damage/IObjectDestroyed.h"
 #include "battle/damage/IObjectInit.h"
+#include "core/helpers/LentList.h"
 #include "engine/object/GameObject.h"
 
 namespace {
@@ -19,6 +20,11 @@ void Collect(const engine::GameObject& object, std::vector<T*>& out) {
     }
 }
 
+// The parts of the call under way, shared by every object so that set-up and clean-up allocate
+// nothing once the lists have grown; a call reached from inside another takes a fresh list.
+std::vector<IObjectInit*> g_initParts;
+std::vector<IObjectDestroyed*> g_destroyParts;
+
 }  // namespace
 
 void ObjectInit::Awake() {
@@ -26,14 +32,16 @@ void ObjectInit::Awake() {
 }
 
 void ObjectInit::InitObject() {
-    std::vector<IObjectInit*> parts;
+    LentList lent(g_initParts);
+    std::vector<IObjectInit*>& parts = *lent;
     Collect(gameObject(), parts);
     for (IObjectInit* part : parts) part->OnObjectInited();
 }
 
 void ObjectInit::DestroyObject() {
     // Taken before the switch-off: a disable hook may switch a child off.
-    std::vector<IObjectDestroyed*> parts;
+    LentList lent(g_destroyParts);
+    std::vector<IObjectDestroyed*>& parts = *lent;
     Collect(gameObject(), parts);
     engine::GameObject& object = gameObject();
     object.SetActive(false);

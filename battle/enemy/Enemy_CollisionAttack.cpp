@@ -5,6 +5,7 @@
 #include "battle/damage/Damager.h"
 #include "battle/damage/IDamageable.h"
 #include "battle/enemy/Enemy_Data.h"
+#include "core/helpers/LentList.h"
 #include "core/state/GameSetup.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
 #include "core/tables/ResourcesData.h"
@@ -51,16 +52,23 @@ void Enemy_CollisionAttack::Update() {
 void Enemy_CollisionAttack::Attack() {
     if (!collider) return;
     // Trigger parts are in the first query only; a solid body is in both and so is hit twice.
-    collider->Overlap({.layerMask = layerTarget, .useTriggers = true}, *found_);
-    collider->Overlap({.layerMask = layerTarget, .useTriggers = false}, *solid_);
-    found_->insert(found_->end(), solid_->begin(), solid_->end());
-    if (found_->empty()) return;
+    // Shared by every attacker, so a crowd's first contacts allocate nothing once the lists have grown.
+    static std::vector<engine::Collider2D*> keptFound;
+    static std::vector<engine::Collider2D*> keptSolid;
+    LentList found(keptFound);
+    {
+        LentList solid(keptSolid);
+        collider->Overlap({.layerMask = layerTarget, .useTriggers = true}, *found);
+        collider->Overlap({.layerMask = layerTarget, .useTriggers = false}, *solid);
+        found->insert(found->end(), solid->begin(), solid->end());
+    }
+    if (found->empty()) return;
     if (!isBoss && skeleton && !stateAttack.empty()) {
         skeleton->state().SetAnimation(1, stateAttack, false);
         skeleton->state().AddEmptyAnimation(1, 0.2f, 0.0f);
     }
     // The hits may switch targets off; what to hit is settled before the first one lands.
-    for (engine::Collider2D* c : *found_) {
+    for (engine::Collider2D* c : *found) {
         if (auto* damageable = c->gameObject().GetComponent<IDamageable>()) {
             Damager hit{.damage = damageCurrent, .taker = this};
             damageable->TakeDamage(&hit);

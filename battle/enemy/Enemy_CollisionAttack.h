@@ -49,8 +49,4 @@ public:
     void Awake() override;
     void OnObjectInited() override;
     void Update() override;
-
-private:
-    engine::NotCopied<std::vector<engine::Collider2D*>> found_;
-    engine::NotCopied<std::vector<engine::Collider2D*>> solid_;
 };

@@ -42,13 +42,14 @@ void Enemy_Motor::Update() {
 }
 
 void Enemy_Motor::Chase() {
-    if (!movement) return;
+    CharacterPointerMovement* mover = movement.Get();
+    if (!mover) return;
     const engine::Vector3 p = target();
     const engine::Vector3 at = transform().position();
     const float d = engine::Vector3::Distance(at, p);
     if (isLongRangeAtk) {
         if (d <= distanceAllowCast) {
-            movement->speed = 0.0f;
+            mover->speed = 0.0f;
             canMove = false;
         } else {
             canMove = true;
@@ -58,11 +59,14 @@ void Enemy_Motor::Chase() {
     if (to.magnitude() > 0.1f && canMove) {
         // The rush doubles the mover's base speed, which the speed function then scales like any
         // other step.
-        movement->speed = isRush && d <= kRushDistance ? 2.0f : 1.0f;
-        movement->speedDynamic = [this] { return speedCurrent(); };
+        mover->speed = isRush && d <= kRushDistance ? 2.0f : 1.0f;
+        // Left alone when it already reads this motor's speed: assigning it anew every frame
+        // gave the same function at a price.
+        const auto* speedOf = mover->speedDynamic.target<SpeedOf>();
+        if (!speedOf || speedOf->motor != this) mover->speedDynamic = SpeedOf{this};
         if (speedCurrent() > 0.0f) {
             engine::Transform& heading = Heading();
-            movement->SetDestination(at + heading.right(), callback, 1.0f);
+            mover->SetDestination(at + heading.right(), callback, 1.0f);
             const float angle = std::atan2(to.y, to.x) * engine::Mathf::Rad2Deg;
             const engine::Quaternion aim = engine::Quaternion::AngleAxis(angle, engine::Vector3::forward);
             heading.SetRotation(engine::Quaternion::Lerp(heading.rotation(), aim, speedRotate * engine::Time::deltaTime()));

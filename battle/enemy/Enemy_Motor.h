@@ -78,6 +78,11 @@ public:
 
 private:
     engine::Transform& Heading();
+    // The mover's speed function: this motor's current speed.
+    struct SpeedOf {
+        const Enemy_Motor* motor;
+        float operator()() const { return motor->speedCurrent(); }
+    };
     void Chase();
     void EndStun();
     // The designers' speed, put back when a stun ends.

@@ -1,7 +1,5 @@
 #include "core/pools/ObjectPooled.h"
 
-#include <algorithm>
-
 #include "engine/object/GameObject.h"
 
 void ObjectPooled::SetPool(std::shared_ptr<ObjectPool> pool) { *pool_ = std::move(pool); }
@@ -22,9 +20,7 @@ void ObjectPooled::OnEnable() {
     if (!*inPool_) return;
     *inPool_ = false;
     if (const auto& pool = *pool_) {
-        auto& idle = pool->idle;
-        auto self = gameObject().Self();
-        idle.erase(std::remove(idle.begin(), idle.end(), self), idle.end());
+        pool->idle.remove(gameObject().Self());
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The take-or-make step every pool shares: the oldest idle copy of a template, or a new one when
 // none is idle, so a template never has more copies than were ever in use at the same time.
-#include <deque>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Templates.h"
 #include "engine/object/Ref.h"
@@ -11,9 +13,46 @@ namespace engine {
 class GameObject;
 }
 
+// Oldest first, over one vector that is compacted instead of freed, so a pool that has reached
+// its size hands copies out and takes them back without touching the heap (a deque frees and
+// allocates a block each time its front and back cross one).
+class IdleCopies {
+public:
+    using Handle = engine::Ref<engine::GameObject>;
+    bool empty() const { return head_ == items_.size(); }
+    std::size_t size() const { return items_.size() - head_; }
+    Handle& front() { return items_[head_]; }
+    void pop_front() {
+        items_[head_++] = Handle();
+        if (empty()) {
+            items_.clear();
+            head_ = 0;
+        }
+    }
+    void push_back(Handle h) {
+        if (head_ > 0 && items_.size() == items_.capacity()) {
+            items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+            head_ = 0;
+        }
+        items_.push_back(std::move(h));
+    }
+    // Takes every handle equal to `h` out, keeping the order of the rest.
+    void remove(const Handle& h) {
+        items_.erase(std::remove(items_.begin() + static_cast<std::ptrdiff_t>(head_), items_.end(), h), items_.end());
+        if (empty()) {
+            items_.clear();
+            head_ = 0;
+        }
+    }
+
+private:
+    std::vector<Handle> items_;
+    std::size_t head_ = 0;
+};
+
 // The idle, inactive copies of one template, oldest first, and how many copies it ever made.
 struct ObjectPool {
-    std::deque<engine::Ref<engine::GameObject>> idle;
+    IdleCopies idle;
     int made = 0;
 };
 

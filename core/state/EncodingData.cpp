@@ -69,11 +69,13 @@ std::string EncodingData::Encode(float value) {
 }
 
 std::optional<float> EncodingData::TryDecode(std::string_view text) {
-    std::optional<engine::Bytes> bytes = engine::Base64Decode(text);
-    if (!bytes || bytes->size() < 4) return std::nullopt;
+    // Numbers are read on every kill and pickup: decoded on the stack, only the first four bytes count.
+    std::array<std::uint8_t, 4> bytes{};
+    const std::optional<std::size_t> length = engine::Base64DecodeInto(text, bytes);
+    if (!length || *length < 4) return std::nullopt;
     const std::uint8_t h = Shift();
-    for (std::size_t i = 0; i < 4; ++i) (*bytes)[i] = static_cast<std::uint8_t>((*bytes)[i] - i - h);
-    return engine::FloatFromBytes(*bytes);
+    for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(bytes[i] - i - h);
+    return engine::FloatFromBytes(bytes);
 }
 
 float EncodingData::Decode(std::string_view text) {

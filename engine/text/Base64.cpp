@@ -45,13 +45,16 @@ std::string Base64Encode(std::string_view text) {
     return Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<Bytes> Base64Decode(std::string_view text) {
+std::optional<std::size_t> Base64DecodeInto(std::string_view text, std::span<std::uint8_t> out) {
     if (text.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     const std::string_view body = text.substr(0, text.size() - padding);
-    Bytes out;
-    out.reserve(text.size() / 4 * 3);
+    std::size_t length = 0;
+    const auto put = [&](std::uint32_t byte) {
+        if (length < out.size()) out[length] = static_cast<std::uint8_t>(byte);
+        ++length;
+    };
     std::uint32_t bits = 0;
     int count = 0;
     for (char c : body) {
@@ -59,19 +62,28 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
         if (sextet < 0) return std::nullopt;
         bits = (bits << 6) | static_cast<std::uint32_t>(sextet);
         if (++count == 4) {
-            out.push_back(static_cast<std::uint8_t>(bits >> 16));
-            out.push_back(static_cast<std::uint8_t>(bits >> 8));
-            out.push_back(static_cast<std::uint8_t>(bits));
+            put(bits >> 16);
+            put(bits >> 8);
+            put(bits);
             bits = 0;
             count = 0;
         }
     }
     if (count == 2) {
-        out.push_back(static_cast<std::uint8_t>(bits >> 4));
+        put(bits >> 4);
     } else if (count == 3) {
-        out.push_back(static_cast<std::uint8_t>(bits >> 10));
-        out.push_back(static_cast<std::uint8_t>(bits >> 2));
+        put(bits >> 10);
+        put(bits >> 2);
     }
+    return length;
+}
+
+std::optional<Bytes> Base64Decode(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    Bytes out(text.size() / 4 * 3);
+    std::optional<std::size_t> length = Base64DecodeInto(text, out);
+    if (!length) return std::nullopt;
+    out.resize(*length);
     return out;
 }
 

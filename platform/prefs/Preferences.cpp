@@ -215,26 +215,37 @@ void Preferences::SetFrameLoop(bool running) {
 }
 
 PrefsBatch Preferences::TakeBatch() {
-    PrefsBatch batch;
+    PrefsBatch batch = writer_ ? writer_->TakeSpare() : PrefsBatch{};
+    batch.Recycle();
     batch.clearAll = std::exchange(clearAll_, false);
-    batch.changes.reserve(dirty_.size());
-    for (auto* item : dirty_) {
+    // Overwritten in place rather than rebuilt, so the strings of a reused batch keep their room.
+    batch.changes.resize(dirty_.size());
+    for (std::size_t i = 0; i < dirty_.size(); ++i) {
+        auto* item = dirty_[i];
         Entry& e = item->second;
-        PrefsChange change;
+        PrefsChange& change = batch.changes[i];
         change.key = item->first;
         change.erase = !e.present;
         change.kind = e.kind;
         change.intValue = e.intValue;
         change.floatValue = e.floatValue;
-        if (e.present && e.kind == PrefKind::String) change.stringValue = e.stringValue;
-        batch.changes.push_back(std::move(change));
+        if (e.present && e.kind == PrefKind::String) {
+            change.stringValue = e.stringValue;
+        } else {
+            change.stringValue.clear();
+        }
         e.dirty = false;
     }
+    DropTombstones();
+    return batch;
+}
+
+void Preferences::DropTombstones() {
     for (auto* item : dirty_) {
+        item->second.dirty = false;
         if (!item->second.present) map_.erase(map_.find(item->first));
     }
     dirty_.clear();
-    return batch;
 }
 
 PrefsBatch Preferences::Snapshot() {
@@ -261,7 +272,8 @@ PrefsBatch Preferences::Snapshot() {
 void Preferences::EndFrame() {
     if (!writer_) {
         // Memory only: nothing to hand over, but the tombstones must not pile up.
-        if (!dirty_.empty() || clearAll_) TakeBatch();
+        clearAll_ = false;
+        DropTombstones();
         return;
     }
     PrefsBatch batch;

@@ -90,6 +90,8 @@ private:
     void Changed(Map::value_type& item);
     void AfterWrite();
     PrefsBatch TakeBatch();
+    // Marks every dirty entry clean and erases the deleted ones (their change is handed over).
+    void DropTombstones();
     PrefsBatch Snapshot();
 
     Map map_;

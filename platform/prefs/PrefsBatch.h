@@ -29,6 +29,14 @@ struct PrefsBatch {
 
     bool Empty() const { return !clearAll && changes.empty(); }
 
+    // Empties the batch for another frame's changes but keeps its storage: the caller resizes
+    // `changes` and overwrites each one, so keys and values reuse the strings of the last frame.
+    void Recycle() {
+        clearAll = false;
+        seq = 0;
+        index_.clear();
+    }
+
     // Joins a later batch onto this one: a later value replaces the earlier one of its key, and
     // a later clear discards everything before it. While the writer is busy, frames keep joining
     // the waiting batch, so it holds each key once rather than once per frame.

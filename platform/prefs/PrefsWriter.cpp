@@ -353,6 +353,13 @@ void PrefsWriter::Submit(PrefsBatch&& batch) {
     wake_.notify_one();
 }
 
+PrefsBatch PrefsWriter::TakeSpare() {
+    std::lock_guard lock(mutex_);
+    PrefsBatch spare = spare_ ? std::move(*spare_) : PrefsBatch{};
+    spare_.reset();
+    return spare;
+}
+
 std::uint64_t PrefsWriter::RequestCheckpoint() {
     std::uint64_t ticket;
     {
@@ -406,6 +413,7 @@ void PrefsWriter::Run() {
         lock.lock();
         if (outcome == Outcome::Ok) {
             if (batch && batch->seq > committed_) committed_ = batch->seq;
+            if (batch && !spare_) spare_ = std::move(batch);
         } else if (outcome == Outcome::Retry) {
             if (stopping) {
                 engine::LogError("platform.prefs: the last changes could not be written at shutdown and are lost");

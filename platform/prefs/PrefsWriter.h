@@ -44,6 +44,9 @@ public:
     // Joins the batch waiting for the writer (or becomes it). An empty batch only wakes the
     // writer, so a batch that failed to commit is tried again.
     void Submit(PrefsBatch&& batch);
+    // A committed batch kept for reuse (Recycle it first), or an empty one: a frame's hand-off then
+    // allocates nothing once the batches have grown to the frame's size.
+    PrefsBatch TakeSpare();
     // Asks for a WAL checkpoint after the pending commits; the ticket is for WaitFor.
     std::uint64_t RequestCheckpoint();
     // True once every batch up to `seq` is committed and checkpoint `ticket` (0: none) has run.
@@ -76,6 +79,7 @@ private:
     std::condition_variable done_;
     std::optional<PrefsBatch> waiting_;
     std::optional<PrefsBatch> failed_;
+    std::optional<PrefsBatch> spare_;
     std::uint64_t committed_ = 0;
     std::uint64_t checkpointWanted_ = 0;
     std::uint64_t checkpointDone_ = 0;

@@ -9,6 +9,7 @@
 #include "battle/hero/Hero_Data.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventDispatcher.h"
+#include "core/helpers/LentList.h"
 #include "core/tables/talents/FidenAttackDatabase.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/render/ParticleSystem.h"
@@ -79,9 +80,14 @@ engine::Routine Fiden_Attack::IEFlame(Fiden_Attack* self) {
         if (Collider_FindTarget* area = self->findTargets.Get()) {
             Damager packet = self->damager();
             // Collected first: a target knocked down by the tick changes what the area overlaps.
-            std::vector<engine::Ref<engine::GameObject>> inside;
-            for (engine::GameObject* o : area->FindTargets()) inside.emplace_back(o);
-            for (const auto& o : inside) {
+            // The lists are lent for this tick only, never across the wait below.
+            static std::vector<engine::GameObject*> keptFound;
+            static std::vector<engine::Ref<engine::GameObject>> keptInside;
+            LentList found(keptFound);
+            LentList inside(keptInside);
+            area->CollectTargets(*found);
+            for (engine::GameObject* o : *found) inside->emplace_back(o);
+            for (const auto& o : *inside) {
                 if (auto* damageable = o ? o->GetComponent<IDamageable>() : nullptr) damageable->TakeDamage(&packet);
             }
         }

@@ -4,6 +4,7 @@
 #include "arsenal/kit/TargetPick.h"
 #include "battle/projectiles/Laser.h"
 #include "core/events/EventDispatcher.h"
+#include "core/helpers/LentList.h"
 #include "core/pools/PoolingManager.h"
 #include "engine/object/GameObject.h"
 
@@ -12,11 +13,10 @@ engine::Vector2 Laser_FindTarget::posCheck() const {
     return {hero.x, hero.y};
 }
 
-std::vector<engine::GameObject*> Laser_FindTarget::FindTargets() {
-    std::vector<engine::GameObject*> targets = Base_FindTarget::FindTargets();
-    TargetPick::Unique(targets);
-    TargetPick::SortByDistance(targets, posCheck());
-    return targets;
+void Laser_FindTarget::CollectTargets(std::vector<engine::GameObject*>& out) {
+    Base_FindTarget::CollectTargets(out);
+    TargetPick::Unique(out);
+    TargetPick::SortByDistance(out, posCheck());
 }
 
 void Laser_Attack::Awake() {
@@ -56,11 +56,16 @@ void Laser_Attack::Attack() { StartCoroutine(IEShoot(this)); }
 engine::Routine Laser_Attack::IEShoot(Laser_Attack* self) {
     Laser_FindTarget* finder = self->findTarget.Get();
     if (!finder) co_return;
-    std::vector<engine::GameObject*> found = finder->FindTargets();
-    const int n = std::min(self->countAttack, static_cast<int>(found.size()));
     // Aimed where each target stood when the volley began.
     std::vector<engine::Vector3> points;
-    for (int i = 0; i < n; ++i) points.push_back(found[static_cast<std::size_t>(i)]->transform().position());
+    {
+        // Lent for the search only, never across a wait.
+        static std::vector<engine::GameObject*> kept;
+        LentList found(kept);
+        finder->CollectTargets(*found);
+        const int n = std::min(self->countAttack, static_cast<int>(found->size()));
+        for (int i = 0; i < n; ++i) points.push_back((*found)[static_cast<std::size_t>(i)]->transform().position());
+    }
     for (const engine::Vector3& point : points) {
         const engine::Vector3 from = self->transform().position();
         engine::GameObject* o = PoolingManager::GetObjectPooled(self->laserSources, from);

@@ -21,7 +21,7 @@ public:
     engine::Vector2 posCheck() const override;
     float range() const override { return Range; }
     // Nearest to the hero first, one entry per target.
-    std::vector<engine::GameObject*> FindTargets() override;
+    void CollectTargets(std::vector<engine::GameObject*>& out) override;
 };
 
 class Laser_Attack : public Weapon_Attack {

@@ -12,10 +12,9 @@
 
 engine::Vector2 Missile_FindTarget::posCheck() const { return GameExtension::ToPosition2D(transform().position()); }
 
-std::vector<engine::GameObject*> Missile_FindTarget::FindTargets() {
-    std::vector<engine::GameObject*> targets = Base_FindTarget::FindTargets();
-    TargetPick::SortByDistance(targets, posCheck());
-    return targets;
+void Missile_FindTarget::CollectTargets(std::vector<engine::GameObject*>& out) {
+    Base_FindTarget::CollectTargets(out);
+    TargetPick::SortByDistance(out, posCheck());
 }
 
 void Missile::Awake() { pointerMovement = GetComponent<PointerMovement>(); }

@@ -25,7 +25,7 @@ public:
     engine::Vector2 posCheck() const override;
     float range() const override { return Range; }
     // Nearest to the turret first.
-    std::vector<engine::GameObject*> FindTargets() override;
+    void CollectTargets(std::vector<engine::GameObject*>& out) override;
 };
 
 class Missile : public Base_FindTarget {

@@ -36,9 +36,9 @@ public:
         times.push_back(Time::time());
     }
     void Idle() override { ++idles; }
-    std::vector<GameObject*> FindTargets() override {
+    void CollectTargets(std::vector<GameObject*>& out) override {
         ++looks;
-        return Vehicle_Attack::FindTargets();
+        Vehicle_Attack::CollectTargets(out);
     }
 };
 

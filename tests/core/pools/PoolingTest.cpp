@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/pools/ObjectPooled.h"
 #include "core/pools/PoolingManager.h"
@@ -62,6 +63,55 @@ TEST_F(PoolingTest, ReusesTheOldestReturnedCopyFirstAndMakesOnlyWhatWasInUseAtOn
     EXPECT_NE(PoolingManager::GetObjectPooled(bullet), a);
     EXPECT_EQ(pools.CopiesMade(bullet), 3);
     EXPECT_EQ(pools.CopiesMade(spark), 0);
+}
+
+// Copies taken and returned in a rolling order, long enough for the idle list to fold its spent
+// front away many times: each fetch still hands out the copy idle the longest, and a copy switched
+// back on by hand leaves the list without disturbing the others' order.
+TEST_F(PoolingTest, ARollingCrowdKeepsTheOldestFirstOrder) {
+    PoolingManager& pools = AddManager();
+    std::vector<GameObject*> live;
+    for (int i = 0; i < 5; ++i) live.push_back(PoolingManager::GetObjectPooled(bullet));
+    std::vector<GameObject*> idle;  // the expected order, oldest first
+    for (int round = 0; round < 40; ++round) {
+        ASSERT_FALSE(live.empty());
+        GameObject* back = live[static_cast<std::size_t>(round * 3) % live.size()];
+        std::erase(live, back);
+        back->SetActive(false);
+        idle.push_back(back);
+        if (round % 7 == 6 && idle.size() > 1) {
+            // Switched on by hand: in use again, so out of the pool.
+            GameObject* taken = idle[1];
+            taken->SetActive(true);
+            idle.erase(idle.begin() + 1);
+            live.push_back(taken);
+        }
+        ASSERT_EQ(pools.IdleCount(bullet), static_cast<int>(idle.size()));
+        GameObject* next = PoolingManager::GetObjectPooled(bullet);
+        ASSERT_EQ(next, idle.front()) << "round " << round;
+        idle.erase(idle.begin());
+        live.push_back(next);
+        if (round % 5 == 0) {
+            // Two back at once and one fetched, so the list holds more than one idle copy for a
+            // while; a fetch in every later round gives the crowd its size back.
+            for (int k = 0; k < 2; ++k) {
+                GameObject* o = live.front();
+                live.erase(live.begin());
+                o->SetActive(false);
+                idle.push_back(o);
+            }
+            GameObject* again = PoolingManager::GetObjectPooled(bullet);
+            ASSERT_EQ(again, idle.front()) << "round " << round;
+            idle.erase(idle.begin());
+            live.push_back(again);
+        } else if (!idle.empty()) {
+            GameObject* again = PoolingManager::GetObjectPooled(bullet);
+            ASSERT_EQ(again, idle.front()) << "round " << round;
+            idle.erase(idle.begin());
+            live.push_back(again);
+        }
+    }
+    EXPECT_EQ(pools.CopiesMade(bullet), 5);
 }
 
 TEST_F(PoolingTest, SwitchingOffAParentReturnsEveryPooledChildToItsOwnPool) {

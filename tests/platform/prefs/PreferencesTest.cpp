@@ -119,6 +119,36 @@ TEST(Preferences, InsideTheFrameLoopAFrameIsOneDurableUnit) {
     EXPECT_EQ(prefs->GetString("c"), "3");
 }
 
+// Frames reuse the storage of batches already committed: nothing of an earlier frame's change (its
+// kind, its string, its erase) may carry over into a later one that lands in the same place.
+TEST(Preferences, AReusedBatchCarriesOnlyItsOwnFrame) {
+    ScratchFolder dir;
+    const std::string longText(64, 's');
+    {
+        auto prefs = OpenIn(dir);
+        prefs->SetFrameLoop(true);
+        prefs->SetString("a key long enough to need the heap", longText);
+        prefs->SetInt("i", 1);
+        prefs->SetString("t", "x");
+        prefs->EndFrame();
+        ASSERT_TRUE(prefs->Flush());
+        prefs->SetInt("a key long enough to need the heap", 7);
+        prefs->Delete("i");
+        prefs->EndFrame();
+        ASSERT_TRUE(prefs->Flush());
+        prefs->SetFloat("u", 0.5f);
+        prefs->EndFrame();
+        ASSERT_TRUE(prefs->Flush());
+        prefs->SetFrameLoop(false);
+    }
+    auto prefs = OpenIn(dir);
+    EXPECT_EQ(prefs->GetInt("a key long enough to need the heap", 0), 7);
+    EXPECT_EQ(prefs->GetString("a key long enough to need the heap"), std::nullopt);
+    EXPECT_FALSE(prefs->Has("i"));
+    EXPECT_EQ(prefs->GetString("t"), "x");
+    EXPECT_EQ(prefs->GetFloat("u", 0), 0.5f);
+}
+
 }  // namespace
 }  // namespace platform
 
