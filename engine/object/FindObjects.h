@@ -4,7 +4,6 @@
 // templates are never found.
 #include <algorithm>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -53,65 +52,38 @@ inline bool WalkBefore(const WalkPlace& a, const WalkPlace& b) {
     return PreOrderBefore(a.at, b.at);
 }
 
-// The tracked instances that the walk below would meet, in the order it would meet them. The
-// scene roots are walked once for all candidates together: a play scene holds hundreds of roots
-// (every pooled enemy and drop), and the UI asks for its canvases several times a frame.
+// The tracked instances that the walk below would meet, in the order it would meet them.
 template <typename T>
 void FindTracked(std::vector<T*>& out, bool includeInactive) {
     SceneManager& sm = SceneManager::Current();
     Scene* scenes[2] = {&sm.active(), &sm.persistent()};
     static thread_local std::vector<WalkPlace> places;
-    static thread_local std::vector<const GameObject*> tops;
     places.clear();
-    tops.clear();
     for (Tracked<T>* entry : Tracked<T>::instances()) {
         T& c = entry->self();
         if (!c.attached()) continue;
         GameObject& obj = c.gameObject();
         if (!includeInactive && !obj.activeInHierarchy()) continue;
-        int component = -1;
-        for (int i = 0; i < obj.componentCount(); ++i) {
-            if (&obj.GetComponentAt(i) == static_cast<Component*>(&c)) component = i;
-        }
-        if (component < 0) continue;
         const Transform* top = &obj.transform();
         while (top->parent()) top = top->parent();
-        places.push_back(WalkPlace{&obj.transform(), -1, 0, component, &c});
-        tops.push_back(&top->gameObject());
-    }
-    if (places.empty()) return;
-    // Each candidate's root, looked up by pointer in a sorted copy; the first scene holding it wins.
-    static thread_local std::vector<std::pair<const GameObject*, std::pair<int, int>>> rootAt;
-    rootAt.clear();
-    for (const GameObject* t : tops) rootAt.push_back({t, {-1, 0}});
-    std::sort(rootAt.begin(), rootAt.end());
-    rootAt.erase(std::unique(rootAt.begin(), rootAt.end()), rootAt.end());
-    auto slot = [](const GameObject* g) {
-        return std::lower_bound(rootAt.begin(), rootAt.end(), g,
-                                [](const auto& e, const GameObject* k) { return e.first < k; });
-    };
-    // The walk stops once every candidate's root has been met: UI roots come early in a scene.
-    std::size_t unresolved = rootAt.size();
-    for (int s = 0; s < 2 && unresolved > 0; ++s) {
-        const auto& roots = scenes[s]->roots();
-        for (int r = 0; r < static_cast<int>(roots.size()) && unresolved > 0; ++r) {
-            auto it = slot(roots[static_cast<std::size_t>(r)]);
-            if (it != rootAt.end() && it->first == roots[static_cast<std::size_t>(r)] && it->second.first < 0) {
-                it->second = {s, r};
-                --unresolved;
-            }
+        const GameObject* root = &top->gameObject();
+        WalkPlace p{&obj.transform(), -1, 0, 0, &c};
+        // A root lists itself in its own scene only, so one list is searched, and the template
+        // prototypes (each class keeps its own in the dormant set) are passed over at once.
+        Scene* own = &root->scene();
+        p.scene = own == scenes[0] ? 0 : own == scenes[1] ? 1 : -1;
+        if (p.scene < 0) continue;
+        const auto& roots = own->roots();
+        const auto it = std::find(roots.begin(), roots.end(), root);
+        if (it == roots.end()) continue;
+        p.root = static_cast<int>(it - roots.begin());
+        p.component = -1;
+        for (int i = 0; i < obj.componentCount(); ++i) {
+            if (&obj.GetComponentAt(i) == static_cast<Component*>(&c)) p.component = i;
         }
+        if (p.component < 0) continue;
+        places.push_back(p);
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const auto where = slot(tops[i])->second;
-        if (where.first < 0) continue;
-        WalkPlace p = places[i];
-        p.scene = where.first;
-        p.root = where.second;
-        places[kept++] = p;
-    }
-    places.resize(kept);
     std::sort(places.begin(), places.end(), WalkBefore);
     for (const WalkPlace& p : places) out.push_back(static_cast<T*>(p.found));
 }
