@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 
 #include "arsenal/drones/Drone_FollowHero.h"
 #include "arsenal/drones/Drone_Skill.h"
@@ -13,6 +12,7 @@
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/loading/SkillLoader.h"
 #include "content/GameContent.h"
+#include "core/support/GameRegistry.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/LanguageManager.h"
 #include "core/state/EncodingData.h"
@@ -20,11 +20,8 @@
 #include "core/state/GameSetup.h"
 #include "core/state/SavePrefs.h"
 #include "core/tables/HeroDatabase.h"
-#include "core/tables/ResourcesData.h"
-#include "core/tables/TableAssets.h"
 #include "core/time/TimeGame.h"
 #include "engine/animation/SkeletonAnimator.h"
-#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -41,10 +38,7 @@ protected:
         EncodingData::SetApplicationId("org.example.touchgame");
         EventDispatcher::Clear();
         content::RegisterGameContent();
-        // The game's own registry: an earlier test in this process may have left another one.
-        if (auto read = TableAssets::Read<ResourcesData>("ResourcesData")) {
-            engine::Resources::Add("ResourcesData", std::move(*read));
-        }
+        statetest::UseGameRegistry();
         language::LanguageManager::Reload();
         GameSetup::stageSelected = 2;
         GameSetup::gameLevel = GameLevel::normal;
