@@ -4,10 +4,11 @@
 // drawing and present), then, with the crowd held still, what a drawn frame alone costs, how long
 // its camera passes took before the present, how many renderers the main camera drew, how many
 // submissions and vertices reached SDL a frame, and what clearing and presenting an empty frame
-// costs. `cull:0` builds every shape, off the screen too, and `batch:0` hands each shape to SDL on
-// its own (the older paths), so the figures before and after each sit side by side. The label
-// names the SDL render driver in use. Needs a display: run it under Xvfb
-// (`xvfb-run -s "-screen 0 1080x1920x24" bench_window_stress`); without one it reports the skip.
+// costs. `cull:0` builds every shape, off the screen too, `batch:0` hands each shape to SDL on its
+// own and `keep:0` builds every shape anew each frame (the older paths), so the figures before and
+// after each sit side by side. The label names the SDL render driver in use. Needs a display: run
+// it under Xvfb (`xvfb-run -s "-screen 0 1080x1920x24" bench_window_stress`); without one it
+// reports the skip.
 #include <benchmark/benchmark.h>
 
 #include "PlayCrowd.h"
@@ -26,6 +27,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlTarget.h"
+#include "engine/render/SpritePainter.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -49,9 +51,11 @@ void BM_StressInTheWindow(benchmark::State& state) {
     const int each = static_cast<int>(state.range(0));
     engine::Renderer::cullOutsideView = state.range(1) != 0;
     engine::SdlTarget::batching = state.range(2) != 0;
-    std::string label = !engine::Renderer::cullOutsideView ? "every shape built, one submission each (older path)"
-                        : !engine::SdlTarget::batching    ? "one submission a shape (older path)"
-                                                          : "current";
+    engine::SpriteShapeCache::enabled = state.range(3) != 0;
+    std::string label = !engine::Renderer::cullOutsideView     ? "every shape built, one submission each (older path)"
+                        : !engine::SdlTarget::batching        ? "one submission a shape (older path)"
+                        : !engine::SpriteShapeCache::enabled ? "shapes built every frame (older path)"
+                                                              : "current";
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
 
@@ -135,15 +139,17 @@ void BM_StressInTheWindow(benchmark::State& state) {
     state.SetLabel(label);
     engine::Renderer::cullOutsideView = true;
     engine::SdlTarget::batching = true;
+    engine::SpriteShapeCache::enabled = true;
     SavePrefs::SetStore(nullptr);
 }
 BENCHMARK(BM_StressInTheWindow)
-    ->ArgNames({"each", "cull", "batch"})
-    ->Args({1000, 0, 0})
-    ->Args({250, 1, 0})
-    ->Args({250, 1, 1})
-    ->Args({1000, 1, 0})
-    ->Args({1000, 1, 1})
+    ->ArgNames({"each", "cull", "batch", "keep"})
+    ->Args({1000, 0, 0, 0})
+    ->Args({250, 1, 0, 0})
+    ->Args({250, 1, 1, 1})
+    ->Args({1000, 1, 0, 0})
+    ->Args({1000, 1, 1, 0})
+    ->Args({1000, 1, 1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
