@@ -243,6 +243,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     if (!IsValidLayer(a) || !IsValidLayer(b)) return;
     if (LayersCollide(a, b) == collide) return;
     live_.SetCollides(a, b, collide);
+    index_.ResetCandidates();
     for (const ColliderSlot& slot : slots_) {
         const int layer = slot.collider->gameObject().layer();
         if (layer == a || layer == b) Refilter(*slot.collider);
@@ -254,6 +255,7 @@ void PhysicsWorld::Refilter(Collider2D& c) {
 }
 
 void PhysicsWorld::RefilterAll() {
+    index_.ResetCandidates();
     for (const ColliderSlot& slot : slots_) Refilter(*slot.collider);
 }
 
