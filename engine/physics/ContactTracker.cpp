@@ -100,16 +100,18 @@ void ContactTracker::FindTriggerTouches(PhysicsWorld& world, Add& add) {
         if (!layers) continue;
         const bool dynamic = t.body->GetType() == b2_dynamicBody;
         const b2Transform& xt = t.body->GetTransform();
+        const auto ts = static_cast<std::uint32_t>(t.collider->state_->index);
+        // The geometry before the colliders' own state: most candidates in a crowd lie apart, and
+        // the test needs only what the piece and its body already hold.
         auto test = [&](int pi) {
             const PieceIndex::Piece& p = index[pi];
             if (p.collider == t.collider || p.body == t.body) return;
             if (!(layers & (1u << p.layer))) return;
             if (!dynamic && p.body->GetType() != b2_dynamicBody) return;
+            if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
             if (!PhysicsWorld::Participates(*p.collider)) return;
-            const auto ts = static_cast<std::uint32_t>(t.collider->state_->index);
             const auto ps = static_cast<std::uint32_t>(p.collider->state_->index);
             if (!Listened(ts, ps, kTriggerHooks)) return;
-            if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
             add(ts, ps, nullptr, true);
         };
         if (kept) {
