@@ -43,8 +43,8 @@ public:
     static constexpr const char* kLayerTableFile = "physics/layers.json";
 
     // Runs the step and contact delivery the way they ran before their faster forms (time-of-impact
-    // for every dynamic body, delivery to every behaviour), so a benchmark can print both figures
-    // in one run. Not for the game.
+    // for every dynamic body, delivery to every behaviour, every trigger looked up at every step),
+    // so a benchmark can print both figures in one run. Not for the game.
     static inline bool legacyPaths = false;
 
     PhysicsWorld();
