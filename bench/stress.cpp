@@ -61,22 +61,32 @@ void RunStress(benchmark::State& state, int each, float width) {
         const std::vector<engine::TemplateRef> enemy{engine::Templates::Get("Enemy1")};
         const std::vector<engine::TemplateRef> shot{engine::Templates::Get("Bullet")};
         const std::vector<engine::TemplateRef> gem{engine::Templates::Get("ItemDiamond1")};
+        // The three loads walk one ring between them, so none is placed on top of another.
         benchplay::Crowd enemies, shots, gems;
+        int counter = 0;
+        auto topUp = [&](benchplay::Crowd& crowd, const std::vector<engine::TemplateRef>& kind, const engine::Vector3& at) {
+            crowd.counter = counter;
+            crowd.TopUp(kind, at, each, kInner, width);
+            counter = crowd.counter;
+        };
         benchplay::FrameCosts frames(kWarmFrames, kMeasuredFrames);
         engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
         double contacts = 0.0, touching = 0.0, candidates = 0.0;
         const std::uint64_t commitsBefore = prefs->LastHandOff();
         for (int frame = 0; frame < frames.frames(); ++frame) {
             const engine::Vector3 at = hero->transform().position();
-            enemies.TopUp(enemy, at, each, kInner, width);
+            topUp(enemies, enemy, at);
             const std::size_t fired = shots.live.size();
-            shots.TopUp(shot, at, each, kInner, width);
+            const int firstShot = counter;
+            topUp(shots, shot, at);
+            // Each shot is fired at a point of the ring of its own, drawn after its spawn point.
             for (std::size_t k = fired; k < shots.live.size(); ++k) {
                 if (auto* bullet = shots.live[k]->GetComponent<Bullet>()) {
-                    bullet->Fire(benchplay::Around(at, shots.counter * 7, kInner, width));
+                    const int drawn = firstShot + static_cast<int>(k - fired) + 1;
+                    bullet->Fire(benchplay::Around(at, drawn * 7, kInner, width));
                 }
             }
-            gems.TopUp(gem, at, each, kInner, width);
+            topUp(gems, gem, at);
             frames.Step(rt, frame, [&] { prefs->EndFrame(); });
             if (frame >= kWarmFrames) {
                 contacts += world.contactCount();
