@@ -84,6 +84,7 @@ private:
         float operator()() const { return motor->speedCurrent(); }
     };
     void Chase();
+    static void Face(engine::Transform& body, bool right);
     void EndStun();
     // The designers' speed, put back when a stun ends.
     engine::NotCopied<float> speedBeforeStun_;

@@ -10,7 +10,11 @@ namespace {
 constexpr float kStillSqr = 1e-10f;
 }  // namespace
 
-void Knot_Head::Start() { points.assign(1, transform().position()); }
+void Knot_Head::Start() {
+    // The trail's whole room at once: it grows by a point a moving frame until it is full.
+    points.reserve(kMaxPoints + 1);
+    points.assign(1, transform().position());
+}
 
 void Knot_Head::LateUpdate() {
     const engine::Vector3 p = transform().position();

@@ -7,8 +7,6 @@
 #include "battle/waves/GamePlay_SpawnEnemies.h"
 #include "core/helpers/GameExtension.h"
 #include "core/state/GameSetup.h"
-#include "engine/text/Format.h"
-#include "engine/text/NumberText.h"
 
 void TimeGameCatcher::Start() {
     if (const GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get()) {
@@ -26,5 +24,14 @@ std::string TimeGameCatcher::ClockText(engine::TimeSpan time) const {
     if (GameSetup::gameMode != GameMode::normal) return GameExtension::Display(time);
     if (GamePlay_SpawnEnemies::IsBossAction()) return "Boss";
     const engine::TimeSpan left = std::max(maxTime - time, engine::TimeSpan::Zero);
-    return engine::Format("{0}:{1}", engine::ToText(left.Minutes(), "00"), engine::ToText(left.Seconds(), "00"));
+    // "mm:ss" written in place: it changes every second of play, and the general formatter
+    // would take its argument list from the heap each time. Both parts lie in 0..59.
+    std::string text = "00:00";
+    const int minutes = left.Minutes();
+    const int seconds = left.Seconds();
+    text[0] = static_cast<char>('0' + minutes / 10);
+    text[1] = static_cast<char>('0' + minutes % 10);
+    text[3] = static_cast<char>('0' + seconds / 10);
+    text[4] = static_cast<char>('0' + seconds % 10);
+    return text;
 }

@@ -48,6 +48,8 @@ EntryPool& Entries() {
 // A state's callbacks in one drain, and its entries ended in one, rarely exceed these.
 constexpr std::size_t kPendingRoom = 8;
 constexpr std::size_t kEndedRoom = 4;
+// An attack queues its way back to rest behind the swing: room for that on every track.
+constexpr std::size_t kQueueRoom = 2;
 
 }  // namespace
 
@@ -74,6 +76,7 @@ AnimationState::AnimationState(const SkeletonData* data) : data_(data) {
     // Made with the skeleton, so its first plays in a busy frame do not grow them.
     pending_.reserve(kPendingRoom);
     ended_.reserve(kEndedRoom);
+    for (Track& t : tracks_) t.queue.reserve(kQueueRoom);
 }
 
 AnimationState::~AnimationState() {

@@ -263,7 +263,14 @@ void RenderSystem::OrderPass(std::vector<DrawItem>& items, std::vector<Renderer*
 void RenderSystem::RunPasses(DrawTarget* target) {
     static std::vector<Camera*> order;
     order = cameras_;
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // By depth, equal depths in the order the cameras came: an insertion sort over the few
+    // cameras keeps that order as a stable sort would, without the buffer it takes each frame.
+    for (size_t i = 1; i < order.size(); ++i) {
+        Camera* c = order[i];
+        size_t j = i;
+        for (; j > 0 && c->depth < order[j - 1]->depth; --j) order[j] = order[j - 1];
+        order[j] = c;
+    }
     passes_.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) passes_[i].camera = order[i];
     GatherPasses();

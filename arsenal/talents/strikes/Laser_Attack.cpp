@@ -1,5 +1,9 @@
 #include "arsenal/talents/strikes/Laser_Attack.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "arsenal/kit/Facing.h"
 #include "arsenal/kit/TargetPick.h"
 #include "battle/projectiles/Laser.h"
@@ -56,16 +60,33 @@ void Laser_Attack::Attack() { StartCoroutine(IEShoot(this)); }
 engine::Routine Laser_Attack::IEShoot(Laser_Attack* self) {
     Laser_FindTarget* finder = self->findTarget.Get();
     if (!finder) co_return;
-    // Aimed where each target stood when the volley began.
-    std::vector<engine::Vector3> points;
+    // Aimed where each target stood when the volley began. The aims live in the routine's own
+    // frame (pooled), so a volley of the usual size takes nothing from the heap; a larger one
+    // keeps the rest in a list of its own.
+    constexpr std::size_t kInline = 8;
+    std::array<engine::Vector3, kInline> inlinePoints;
+    std::vector<engine::Vector3> morePoints;
+    std::size_t count = 0;
     {
         // Lent for the search only, never across a wait.
         static std::vector<engine::GameObject*> kept;
         LentList found(kept);
         finder->CollectTargets(*found);
         const int n = std::min(self->countAttack, static_cast<int>(found->size()));
-        for (int i = 0; i < n; ++i) points.push_back((*found)[static_cast<std::size_t>(i)]->transform().position());
+        count = n > 0 ? static_cast<std::size_t>(n) : 0;
+        if (count > kInline) morePoints.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const engine::Vector3 at = (*found)[i]->transform().position();
+            if (count <= kInline) {
+                inlinePoints[i] = at;
+            } else {
+                morePoints.push_back(at);
+            }
+        }
     }
+    const std::span<const engine::Vector3> points =
+        count <= kInline ? std::span<const engine::Vector3>(inlinePoints.data(), count)
+                         : std::span<const engine::Vector3>(morePoints);
     for (const engine::Vector3& point : points) {
         const engine::Vector3 from = self->transform().position();
         engine::GameObject* o = PoolingManager::GetObjectPooled(self->laserSources, from);

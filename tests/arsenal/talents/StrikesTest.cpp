@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "arsenal/talents/strikes/Laser_Attack.h"
 #include "arsenal/talents/strikes/Lightning_Attack.h"
 #include "core/tables/talents/EnergyCubeDatabase.h"
@@ -78,6 +81,30 @@ TEST_F(StrikesTest, BeforeItsTalentTheLaserFiresTwoBeamsEveryTwoSecondsAtTheTwoN
     Seconds(1.0f);
     EXPECT_EQ(west.From<Laser_Attack>(), 2) << "one second apart now";
     EXPECT_EQ(far.From<Laser_Attack>(), 0) << "beyond 10 of the hero";
+}
+
+TEST_F(StrikesTest, AWideLaserVolleyAimsOneBeamAtEachOfItsTargets) {
+    // More beams than a volley usually holds: every aim must still be kept until its beam fires.
+    constexpr int kTargets = 10;
+    auto& t = Table<LaserDatabase>(TalentID::laser, 2.5f, 0.5f);
+    t.ratioDamages = {1, 1, 1, 1, 1, 1};
+    t.countLaser = {kTargets, kTargets, kTargets, kTargets, kTargets, kTargets};
+    t.sizes = {1, 1, 1, 1, 1, 1};
+    // A ring wide enough that a beam passes no target but its own.
+    std::vector<HitRecorder*> ring;
+    for (int i = 0; i < kTargets; ++i) {
+        const float a = static_cast<float>(i) * 2.0f * 3.14159265f / kTargets;
+        ring.push_back(&Dummy({3.0f * std::cos(a), 3.0f * std::sin(a), 0.0f}));
+    }
+    ArmedHero();
+    Take(TalentID::laser);
+    auto struck = [&] {
+        int n = 0;
+        for (HitRecorder* e : ring) n += e->From<Laser_Attack>();
+        return n;
+    };
+    for (int frame = 0; frame < 60 * 4 && struck() < kTargets; ++frame) rt.Step();
+    for (int i = 0; i < kTargets; ++i) EXPECT_EQ(ring[static_cast<std::size_t>(i)]->From<Laser_Attack>(), 1) << i;
 }
 
 }  // namespace
