@@ -76,14 +76,16 @@ void RunStress(benchmark::State& state, int each, float width) {
         for (int frame = 0; frame < frames.frames(); ++frame) {
             const engine::Vector3 at = hero->transform().position();
             topUp(enemies, enemy, at);
-            const std::size_t fired = shots.live.size();
-            const int firstShot = counter;
-            topUp(shots, shot, at);
-            // Each shot is fired at a point of the ring of its own, drawn after its spawn point.
-            for (std::size_t k = fired; k < shots.live.size(); ++k) {
-                if (auto* bullet = shots.live[k]->GetComponent<Bullet>()) {
-                    const int drawn = firstShot + static_cast<int>(k - fired) + 1;
-                    bullet->Fire(benchplay::Around(at, drawn * 7, kInner, width));
+            // Each shot is fired as it comes out of the pool, at a point of the ring drawn after
+            // its own.
+            shots.TopUp(shot, at, 0, kInner, width);  // lets go of the shots that are gone
+            for (std::size_t have = shots.live.size(); have < static_cast<std::size_t>(each); have = shots.live.size()) {
+                shots.counter = counter;
+                shots.TopUp(shot, at, static_cast<int>(have) + 1, kInner, width);
+                counter = shots.counter;
+                if (shots.live.size() <= have) break;
+                if (auto* bullet = shots.live.back()->GetComponent<Bullet>()) {
+                    bullet->Fire(benchplay::Around(at, counter * 7, kInner, width));
                 }
             }
             topUp(gems, gem, at);
