@@ -99,16 +99,28 @@ void BM_PhysicsStep(benchmark::State& state) {
     Crowd& crowd = Shared();
     PhysicsWorld::legacyPaths = state.range(0) != 0;
     state.SetLabel(PhysicsWorld::legacyPaths ? "older physics paths" : "current");
-    double box2dMs = 0.0;
+    b2Profile sum{};
     for (auto _ : state) {
         state.PauseTiming();
         crowd.Steer();
         state.ResumeTiming();
         crowd.world->FixedStep(kStep);
-        box2dMs += crowd.world->box2dProfile().step;
+        const b2Profile& p = crowd.world->box2dProfile();
+        sum.step += p.step;
+        sum.collide += p.collide;
+        sum.solve += p.solve;
+        sum.broadphase += p.broadphase;
+        sum.solveTOI += p.solveTOI;
     }
-    // What b2World::Step itself took, so the engine's share of a step can be read off.
-    state.counters["box2d ms"] = box2dMs / static_cast<double>(state.iterations());
+    // What b2World::Step itself took, so the engine's share of a step can be read off, and its
+    // parts: the narrow phase, the island solver (which takes in the broad phase's new pairs) and
+    // the time-of-impact pass.
+    const double n = static_cast<double>(state.iterations());
+    state.counters["box2d ms"] = sum.step / n;
+    state.counters["box2d collide"] = sum.collide / n;
+    state.counters["box2d solve"] = sum.solve / n;
+    state.counters["box2d broadphase"] = sum.broadphase / n;
+    state.counters["box2d toi"] = sum.solveTOI / n;
     state.counters["bodies"] = static_cast<double>(crowd.world->bodyCount());
     state.counters["contacts"] = static_cast<double>(crowd.world->contactCount());
     PhysicsWorld::legacyPaths = false;

@@ -1,33 +1,25 @@
 // The play scene under load: 1,000 live enemies, 1,000 hero projectiles and 1,000 experience gems
 // around the hero, topped up every frame as they die, land and get collected. Prints the median
 // frame cost, the heap allocations per frame once the pools are warm, the largest size each pool
-// reached, and how many preference commits a minute of such play makes.
+// reached, how many preference commits a minute of such play makes, and the pairs the physics
+// carries (Box2D's contacts, the touching pairs the engine follows, the trigger candidates kept).
 //
 // The first run takes the engine's older physics paths (PhysicsWorld::legacyPaths) at 1,000 of
 // each, so the figures before and after them sit side by side; then 250, 500, 1,000 and 2,000 of
-// each on the current paths show how the cost grows with the crowd.
-#include <benchmark/benchmark.h>
-
-#include "CountingNew.h"
+// each on the current paths show how the cost grows with the crowd. Those loads are topped up in
+// one ring, 3 to 15 units round the hero, so a larger crowd is a denser one, and the pairs among
+// it grow with the square of its size. A second table tops them up in a ring that widens with
+// the crowd, at the density of 1,000 in the fixed ring, to show the growth with the crowd alone.
+#include "PlayCrowd.h"
 #include "PlaySetup.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "battle/hero/Hero_TakeDamage.h"
-#include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/projectiles/Bullet.h"
-#include "battle/waves/GamePlay_SpawnEnemies.h"
-#include "core/pools/PoolingManager.h"
 #include "core/state/SavePrefs.h"
-#include "core/time/TimeGame.h"
-#include "battle/damage/ObjectInit.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -39,37 +31,18 @@ namespace {
 
 constexpr int kWarmFrames = 240;
 constexpr int kMeasuredFrames = 600;
+constexpr float kInner = 3.0f;
+constexpr float kWidth = 12.0f;
+constexpr int kRingCrowd = 1000;  // the crowd whose density the widening ring keeps
 
-struct Load {
-    const char* name;
-    engine::TemplateRef source;
-    std::vector<engine::Ref<engine::GameObject>> live;
-    int peakCopies = 0;
-};
-
-// A point in the ring from 3 to 15 units around the hero, spread by a golden-angle walk so the
-// run needs no random draws of its own.
-engine::Vector3 Around(const engine::Vector3& hero, int i) {
-    const float a = static_cast<float>(i) * 2.39996f;
-    const float r = 3.0f + 12.0f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
-    return {hero.x + r * std::cos(a), hero.y + r * std::sin(a), 0.0f};
+// The ring's width for `each` of every load at the density of kRingCrowd in the fixed ring.
+float EvenWidth(int each) {
+    const float outer = kInner + kWidth;
+    const float area = (outer * outer - kInner * kInner) * static_cast<float>(each) / kRingCrowd;
+    return std::sqrt(kInner * kInner + area) - kInner;
 }
 
-void TopUp(Load& load, const engine::Vector3& hero, int& counter, bool fire, int each) {
-    std::erase_if(load.live, [](const engine::Ref<engine::GameObject>& o) { return !o || !o->activeInHierarchy(); });
-    while (static_cast<int>(load.live.size()) < each) {
-        const engine::Vector3 at = Around(hero, counter++);
-        engine::GameObject* o = PoolingManager::GetObjectPooled(load.source, at);
-        if (!o) return;
-        if (auto* init = o->GetComponent<ObjectInit>()) init->InitObject();
-        if (fire) {
-            if (auto* bullet = o->GetComponent<Bullet>()) bullet->Fire(Around(hero, counter * 7));
-        }
-        load.live.emplace_back(*o);
-    }
-}
-
-void BM_StressAroundTheHero(benchmark::State& state) {
+void RunStress(benchmark::State& state, int each, float width) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_stress_prefs";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -77,66 +50,70 @@ void BM_StressAroundTheHero(benchmark::State& state) {
     std::unique_ptr<platform::Preferences> prefs =
         data ? platform::Preferences::Open(*data) : platform::Preferences::InMemory();
     benchplay::SetUpFirstStage(*prefs);
-    const bool legacy = state.range(0) != 0;
-    const int each = static_cast<int>(state.range(1));
-    engine::PhysicsWorld::legacyPaths = legacy;
-    state.SetLabel(legacy ? "older physics paths" : "current");
+    state.SetLabel(engine::PhysicsWorld::legacyPaths ? "older physics paths" : "current");
 
     for (auto _ : state) {
         engine::Runtime rt({.headless = true, .seed = 1, .frameStep = 1.0 / 60.0, .screen = {1080, 1920}});
-        rt.LoadSceneNow("GamePlay");
         prefs->SetFrameLoop(true);
-        rt.Step(2);
-        engine::GameObject* hero = GamePlay_LoadCharacter::Hero();
-        if (!hero) {
-            state.SkipWithError("the play scene has no hero");
-            break;
-        }
-        // The bench measures the crowd, not a fall and its boards.
-        if (auto* intake = hero->GetComponent<Hero_TakeDamage>()) intake->isUnDead = true;
-        // The wave spawner keeps its own pace; the loads below are the crowd.
-        if (auto* spawner = GamePlay_SpawnEnemies::Instance.Get()) spawner->StopAllCoroutines();
+        engine::GameObject* hero = benchplay::OpenPlay(rt, state);
+        if (!hero) break;
 
-        std::vector<Load> loads{{"Enemy1", engine::Templates::Get("Enemy1"), {}, 0},
-                                {"Bullet", engine::Templates::Get("Bullet"), {}, 0},
-                                {"ItemDiamond1", engine::Templates::Get("ItemDiamond1"), {}, 0}};
+        const std::vector<engine::TemplateRef> enemy{engine::Templates::Get("Enemy1")};
+        const std::vector<engine::TemplateRef> shot{engine::Templates::Get("Bullet")};
+        const std::vector<engine::TemplateRef> gem{engine::Templates::Get("ItemDiamond1")};
+        // The three loads walk one ring between them, so none is placed on top of another.
+        benchplay::Crowd enemies, shots, gems;
         int counter = 0;
-        std::vector<double> costs;
-        costs.reserve(kMeasuredFrames);
-        long long allocations = 0;
+        auto topUp = [&](benchplay::Crowd& crowd, const std::vector<engine::TemplateRef>& kind, const engine::Vector3& at) {
+            crowd.counter = counter;
+            crowd.TopUp(kind, at, each, kInner, width);
+            counter = crowd.counter;
+        };
+        benchplay::FrameCosts frames(kWarmFrames, kMeasuredFrames);
+        engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
+        double contacts = 0.0, touching = 0.0, candidates = 0.0;
         const std::uint64_t commitsBefore = prefs->LastHandOff();
-        for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
+        for (int frame = 0; frame < frames.frames(); ++frame) {
             const engine::Vector3 at = hero->transform().position();
-            for (std::size_t i = 0; i < loads.size(); ++i) TopUp(loads[i], at, counter, i == 1, each);
-            // Level-up offers would pause play; the crowd keeps moving.
-            TimeGame::SetTimeScalePauseGame(1.0f);
-            const long long before = benchcount::allocations.load();
-            benchcount::watch = frame >= kWarmFrames;
-            const auto begin = std::chrono::steady_clock::now();
-            rt.Step(1);
-            prefs->EndFrame();
-            benchcount::watch = false;
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            topUp(enemies, enemy, at);
+            // Each shot is fired as it comes out of the pool, at a point of the ring drawn after
+            // its own.
+            shots.TopUp(shot, at, 0, kInner, width);  // lets go of the shots that are gone
+            for (std::size_t have = shots.live.size(); have < static_cast<std::size_t>(each); have = shots.live.size()) {
+                shots.counter = counter;
+                shots.TopUp(shot, at, static_cast<int>(have) + 1, kInner, width);
+                counter = shots.counter;
+                if (shots.live.size() <= have) break;
+                if (auto* bullet = shots.live.back()->GetComponent<Bullet>()) {
+                    bullet->Fire(benchplay::Around(at, counter * 7, kInner, width));
+                }
+            }
+            topUp(gems, gem, at);
+            frames.Step(rt, frame, [&] { prefs->EndFrame(); });
             if (frame >= kWarmFrames) {
-                costs.push_back(ms);
-                allocations += benchcount::allocations.load() - before;
+                contacts += world.contactCount();
+                touching += static_cast<double>(world.touchingPairCount());
+                candidates += static_cast<double>(world.triggerCandidateCount());
             }
         }
-        const double minutes = (kWarmFrames + kMeasuredFrames) / 3600.0;
-        std::sort(costs.begin(), costs.end());
-        state.counters["median_frame_ms"] = costs.empty() ? 0.0 : costs[costs.size() / 2];
-        state.counters["worst_frame_ms"] = costs.empty() ? 0.0 : costs.back();
-        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kMeasuredFrames;
+        frames.Report(state);
+        const double minutes = frames.frames() / 3600.0;
         state.counters["pref_commits_per_min"] = static_cast<double>(prefs->LastHandOff() - commitsBefore) / minutes;
-        if (PoolingManager* pools = PoolingManager::Instance.Get()) {
-            for (const Load& load : loads) state.counters[std::string("peak_pool_") + load.name] = pools->CopiesMade(load.source);
-        }
+        state.counters["box2d_contacts"] = contacts / kMeasuredFrames;
+        state.counters["touching_pairs"] = touching / kMeasuredFrames;
+        state.counters["trigger_candidates"] = candidates / kMeasuredFrames;
+        benchplay::ReportPools(state, {"Enemy1", "Bullet", "ItemDiamond1"});
         prefs->SetFrameLoop(false);
     }
-    engine::PhysicsWorld::legacyPaths = false;
     SavePrefs::SetStore(nullptr);
     prefs.reset();
     std::filesystem::remove_all(folder);
+}
+
+void BM_StressAroundTheHero(benchmark::State& state) {
+    engine::PhysicsWorld::legacyPaths = state.range(0) != 0;
+    RunStress(state, static_cast<int>(state.range(1)), kWidth);
+    engine::PhysicsWorld::legacyPaths = false;
 }
 BENCHMARK(BM_StressAroundTheHero)
     ->ArgNames({"legacy", "each"})
@@ -147,6 +124,14 @@ BENCHMARK(BM_StressAroundTheHero)
     ->Args({0, 2000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The same loads in a ring whose area grows with them: each size at one density.
+void BM_StressAtEvenDensity(benchmark::State& state) {
+    const int each = static_cast<int>(state.range(0));
+    state.counters["ring_outer"] = kInner + EvenWidth(each);
+    RunStress(state, each, EvenWidth(each));
+}
+BENCHMARK(BM_StressAtEvenDensity)->ArgName("each")->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

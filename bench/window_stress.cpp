@@ -1,11 +1,14 @@
 // The stress crowd drawn in a real window: the play scene with 250 and 1,000 each of enemies,
 // hero projectiles and gems around the hero (as bench_stress), every frame drawn through the SDL
 // renderer and presented, without vsync. Prints the median and worst whole frame (simulation,
-// drawing and present), then, with the crowd held still, what a drawn frame alone costs and how
-// many renderers the main camera drew, and what clearing and presenting an empty frame costs. The first run builds every shape, off the screen too (the
-// older path), so the figures before and after the viewport cull sit side by side. Needs a
-// display: run it under Xvfb (`xvfb-run -s "-screen 0 1080x1920x24" bench_window_stress`);
-// without one it reports the skip.
+// drawing and present), then, with the crowd held still, what a drawn frame alone costs, how long
+// its camera passes took before the present, how many renderers the main camera drew, how many
+// submissions and vertices reached SDL a frame, and what clearing and presenting an empty frame
+// costs. `cull:0` builds every shape, off the screen too, `batch:0` hands each shape to SDL on its
+// own and `keep:0` builds every shape anew each frame (the older paths), so the figures before and
+// after each sit side by side. The label names the SDL render driver in use. Needs a display: run
+// it under Xvfb (`xvfb-run -s "-screen 0 1080x1920x24" bench_window_stress`); without one it
+// reports the skip.
 #include <benchmark/benchmark.h>
 
 #include "PlayCrowd.h"
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/projectiles/Bullet.h"
@@ -22,6 +26,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlTarget.h"
+#include "engine/render/SpritePainter.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -44,7 +50,12 @@ void BM_StressInTheWindow(benchmark::State& state) {
     benchplay::SetUpFirstStage(*prefs);
     const int each = static_cast<int>(state.range(0));
     engine::Renderer::cullOutsideView = state.range(1) != 0;
-    state.SetLabel(engine::Renderer::cullOutsideView ? "current" : "every shape built (older path)");
+    engine::SdlTarget::batching = state.range(2) != 0;
+    engine::SpriteShapeCache::enabled = state.range(3) != 0;
+    std::string label = !engine::Renderer::cullOutsideView     ? "every shape built, one submission each (older path)"
+                        : !engine::SdlTarget::batching        ? "one submission a shape (older path)"
+                        : !engine::SpriteShapeCache::enabled ? "shapes built every frame (older path)"
+                                                              : "current";
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
 
@@ -54,6 +65,7 @@ void BM_StressInTheWindow(benchmark::State& state) {
             state.SkipWithError("no window: run under Xvfb");
             break;
         }
+        label += " on " + video->rendererName();
         const engine::Vector2Int size = video->size();
         engine::Runtime rt({.headless = true, .seed = 1, .frameStep = 1.0 / 60.0, .screen = size});
         rt.SetVideo(std::move(video));
@@ -91,14 +103,18 @@ void BM_StressInTheWindow(benchmark::State& state) {
         // The crowd held still: the same scene drawn and presented again, nothing simulated.
         engine::RenderSystem& render = engine::RenderSystem::Get();
         engine::DrawTarget* target = rt.video().drawTarget();
-        std::vector<double> drawn;
+        std::vector<double> drawn, painted;
+        engine::SdlTarget::counts = {};
         for (int i = 0; i < kStillFrames && target; ++i) {
             const auto begin = Clock::now();
             rt.video().BeginFrame(kBackground);
             render.DrawFrame(*target);
+            const auto built = Clock::now();
             rt.video().EndFrame();
             drawn.push_back(ms(begin, Clock::now()));
+            painted.push_back(ms(begin, built));
         }
+        const engine::SdlTarget::Counts still = engine::SdlTarget::counts;
         // And the floor under any frame: clearing the window and presenting it, nothing drawn.
         std::vector<double> bare;
         for (int i = 0; i < kStillFrames; ++i) {
@@ -112,17 +128,28 @@ void BM_StressInTheWindow(benchmark::State& state) {
         state.counters["worst_frame_ms"] = Worst(costs);
         state.counters["fps_at_median"] = Median(costs) > 0.0 ? 1000.0 / Median(costs) : 0.0;
         state.counters["drawn_frame_ms"] = Median(drawn);
+        // Of that, the camera passes: building the shapes and handing them to SDL, before the
+        // present runs SDL's queue through the driver.
+        state.counters["passes_ms"] = Median(painted);
         state.counters["present_only_ms"] = Median(bare);
         state.counters["main_camera_drew"] = main ? static_cast<double>(render.DrawnBy(*main).size()) : 0.0;
+        state.counters["submissions_a_frame"] = static_cast<double>(still.submissions) / kStillFrames;
+        state.counters["vertices_a_frame"] = static_cast<double>(still.vertices) / kStillFrames;
     }
+    state.SetLabel(label);
     engine::Renderer::cullOutsideView = true;
+    engine::SdlTarget::batching = true;
+    engine::SpriteShapeCache::enabled = true;
     SavePrefs::SetStore(nullptr);
 }
 BENCHMARK(BM_StressInTheWindow)
-    ->ArgNames({"each", "cull"})
-    ->Args({1000, 0})
-    ->Args({250, 1})
-    ->Args({1000, 1})
+    ->ArgNames({"each", "cull", "batch", "keep"})
+    ->Args({1000, 0, 0, 0})
+    ->Args({250, 1, 0, 0})
+    ->Args({250, 1, 1, 1})
+    ->Args({1000, 1, 0, 0})
+    ->Args({1000, 1, 1, 0})
+    ->Args({1000, 1, 1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arsenal/kit/SlashFan.h"
 #include "arsenal/weapons/Weapon_Attack.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
@@ -21,7 +22,7 @@ namespace engine {
 class Transform;
 }
 
-class Vehicle_DogAutoAttackCastSkill : public Weapon_Attack {
+class Vehicle_DogAutoAttackCastSkill : public Weapon_Attack, public SlashFan {
 public:
     struct Def {
         std::uint32_t layerTarget = 0;
@@ -58,11 +59,6 @@ public:
     engine::Ref<engine::SkeletonAnimator> skeletonAnimation;
     engine::Ref<PetDog_FindTarget> findTarget;
     engine::Ref<engine::GameObject> target;
-    float ratioDamage = 1.0f;
-    int countChainSaw = 0;
-    int degreeChainSaw = 20;
-    float sizeChainSaw = 1.0f;
-    float rangeChainSaw = 1.0f;
     float rangeCheck = kRangeCheck;
 
     bool active() const override { return true; }

@@ -68,6 +68,11 @@ public:
     void Awake() override;
     void Start() override;
 
+    // The value of that level (1 to 6) of a per-level list; a list the designers left short is a
+    // content fault, logged, and the caller leaves its values as they were.
+    template <typename T>
+    static std::optional<T> PerLevel(const std::vector<T>& list, int level);
+
 protected:
     Weapon_Attack() = default;
     Weapon_Attack(const Weapon_Attack& o);
@@ -82,10 +87,6 @@ protected:
     // The run's level of `own` when the event is about it, else nullopt: a talent weapon wakes on
     // its own talent only.
     static std::optional<int> OwnTalentLevel(const std::any& argument, TalentID own);
-    // The value of that level (1 to 6) of a per-level list; a list the designers left short is a
-    // content fault, logged, and the caller leaves its values as they were.
-    template <typename T>
-    static std::optional<T> PerLevel(const std::vector<T>& list, int level);
     // The attack animation once on track 1, never slower than authored, with the skeleton free
     // again when it ends.
     static void PlayAttackAnimation(engine::SkeletonAnimator& skeleton, std::string_view name, float timeLoad,

@@ -30,6 +30,7 @@
 #include "content/battle/GroveTemplates.h"
 #include "content/battle/FariousTemplates.h"
 #include "content/battle/FidenTemplates.h"
+#include "content/battle/FighterKit.h"
 #include "content/battle/HadadTemplates.h"
 #include "content/battle/KanikaTemplates.h"
 #include "content/battle/SawberTemplates.h"
@@ -61,9 +62,7 @@ constexpr const char* kHeroes[] = {"Andor", "Farious", "Fiden", "Grove", "Hadad"
 // The heroes' figures and their animations.
 constexpr const char* kLooks = "battle/heroes.json";
 
-GameObject& Child(const char* name, GameObject& parent, bool active = true) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = parent.layer(), .active = active});
-}
+using fighters::Child;
 
 // What the player's hero and a companion share: a body that takes hits and its health.
 void AddFighter(GameObject& o) {
@@ -117,7 +116,7 @@ GameObject& MakeHero(const std::string& name, const std::string& hero) {
     o.AddComponent<Hero_Destroyed>();
     o.AddComponent<Hero_Reborn>({.rebornForceObj = &Child("RebornForce", o, false),
                                  .layerTarget = engine::LayerMask::GetMask("Enemy", "Boss", "BulletEnemy")});
-    o.AddComponent<Hero_ShockWave>({.layerTarget = engine::LayerMask::GetMask("Enemy", "Boss")});
+    o.AddComponent<Hero_ShockWave>({.layerTarget = fighters::FoeMask()});
     o.AddComponent<Hero_Motor>({.speedRotate = 10.0f, .tankObj = &tank, .bodyHero = &body,
                                 .directionObj = &Child("Direction", o)});
     o.AddComponent<Knot_Head>();

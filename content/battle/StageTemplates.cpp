@@ -16,6 +16,7 @@
 #include "battle/waves/WarningManager.h"
 #include "battle/waves/Wall.h"
 #include "content/battle/FieldTemplates.h"
+#include "content/battle/FighterKit.h"
 #include "content/battle/VehicleTemplates.h"
 #include "content/scenes/SceneKit.h"
 #include "core/visual/AnimatorEventCatcher.h"
@@ -66,9 +67,7 @@ constexpr std::array<MapLook, 10> kMaps{{
 constexpr float kClearRadius = 6.0f;
 constexpr float kEdgeThickness = 1.0f;
 
-GameObject& Child(const char* name, GameObject& parent, bool active = true) {
-    return GameObject::Create(name, {.parent = &parent.transform(), .layer = parent.layer(), .active = active});
-}
+using fighters::Child;
 
 GameObject& Root(const char* name, GameObject* parent, int layer = 0) {
     return GameObject::Create(name, {.parent = parent ? &parent->transform() : nullptr, .layer = layer});

@@ -43,7 +43,7 @@ void SkeletonRenderer::Paint(RenderContext& context) {
         }
         if (context.OutsideView(extent)) return;
     }
-    if (sprite) PaintSprite(context.painter, *sprite, paint);
+    if (sprite) PaintSprite(context.painter, *sprite, paint, &*shapes_);
     if (cue.animation.empty()) return;
 
     context.painter.FillRect(track, Color(0.0f, 0.0f, 0.0f, 0.45f * cue.color.a));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpritePainter.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ public:
 
 private:
     SkeletonAnimator* Skeleton() const;
+    NotCopied<SpriteShapeCache> shapes_;
 };
 
 }  // namespace engine

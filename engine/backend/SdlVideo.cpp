@@ -105,6 +105,7 @@ Vector2 SdlVideo::FromWindow(float x, float y) const {
 }
 
 void SdlVideo::BeginFrame(const Color& clear) {
+    target_->Flush();
     Layout();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -115,12 +116,14 @@ void SdlVideo::BeginFrame(const Color& clear) {
 }
 
 void SdlVideo::EndFrame() {
+    target_->Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
 void SdlVideo::Triangles(const std::vector<Vector2>& fan, const Color& c) {
     if (fan.size() < 3) return;
+    target_->Flush();  // drawn over what the camera passes drew before it
     std::vector<SDL_Vertex> verts;
     verts.reserve((fan.size() - 2) * 3);
     SDL_Color col = ToSdl(c);
@@ -134,6 +137,7 @@ void SdlVideo::Triangles(const std::vector<Vector2>& fan, const Color& c) {
 }
 
 void SdlVideo::FillRect(const Rect& r, const Color& c) {
+    target_->Flush();
     SDL_FRect fr{WX(r.x), WY(r.y + r.height), r.width * scale_, r.height * scale_};
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
     SDL_RenderFillRectF(renderer_, &fr);
@@ -234,6 +238,11 @@ bool SdlVideo::PollEvents(InputQueue& queue) {
         }
     }
     return open;
+}
+
+std::string SdlVideo::rendererName() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
 }
 
 bool SdlVideo::touchDevicePresent() const { return SDL_GetNumTouchDevices() > 0; }

@@ -41,6 +41,8 @@ public:
     void DrawText(Vector2 position, std::string_view text, float pixelSize, const Color& c) override;
     bool PollEvents(InputQueue& queue) override;
     bool touchDevicePresent() const override;
+    // The SDL render driver drawing the window ("opengl", "opengles2", "software", ...).
+    std::string rendererName() const;
 
 private:
     SdlVideo() = default;

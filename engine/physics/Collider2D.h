@@ -88,6 +88,7 @@ private:
         std::vector<int> pieces;           // every shape, in the world's PieceIndex
         b2Body* ownBody = nullptr;         // the static body of a collider with no Rigidbody2D
         Rigidbody2D* body = nullptr;       // the body it is attached to, if any
+        Transform* transform = nullptr;    // its object's, set on entering the world
         std::uint32_t session = 0;         // bumped each time it enters the world or changes kind
         std::uint64_t poseStamp = 0;       // transform stamp its fixtures were placed at
         Affine2D builtFrame;               // frame its fixtures were built in

@@ -79,31 +79,52 @@ bool ContactTracker::InPlay(const Collider2D* c, const Side& side) {
 // The pairs with a trigger, by the rules Box2D applies to the solid ones: two shapes of one body
 // never pair, one of the two bodies must be dynamic, the layers must touch in the live matrix and
 // both colliders must be in play. They touch when their shapes lie within kTouchDistance.
+//
+// The shapes a trigger is tested against are its candidates, kept by the PieceIndex from step to
+// step: every piece whose tree box lies within touching distance of the trigger's, which takes in
+// every piece its shape can touch. The older form looked each trigger up in the trees every step.
 template <class Add>
-void ContactTracker::FindTriggerTouches(const PhysicsWorld& world, Add& add) const {
-    const PieceIndex& index = world.index_;
+void ContactTracker::FindTriggerTouches(PhysicsWorld& world, Add& add) {
+    PieceIndex& index = world.index_;
+    const bool kept = !PhysicsWorld::legacyPaths;
+    if (kept) {
+        // The legacy form leaves the candidates behind; they are found afresh on the way back.
+        if (!candidatesKept_) index.ResetCandidates();
+        index.UpdateCandidates(world.live_);
+    }
+    candidatesKept_ = kept;
     for (const int ti : index.triggers()) {
         const PieceIndex::Piece& t = index[ti];
         if (!PhysicsWorld::Participates(*t.collider)) continue;
         const std::uint32_t layers = world.live_.CollisionMask(t.layer);
         if (!layers) continue;
+        const bool dynamic = t.body->GetType() == b2_dynamicBody;
+        const b2Transform& xt = t.body->GetTransform();
+        const auto ts = static_cast<std::uint32_t>(t.collider->state_->index);
+        // The geometry before the colliders' own state: most candidates in a crowd lie apart, and
+        // the test needs only what the piece and its body already hold.
+        auto test = [&](int pi) {
+            const PieceIndex::Piece& p = index[pi];
+            if (p.collider == t.collider || p.body == t.body) return;
+            if (!(layers & (1u << p.layer))) return;
+            if (!dynamic && p.body->GetType() != b2_dynamicBody) return;
+            if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
+            if (!PhysicsWorld::Participates(*p.collider)) return;
+            const auto ps = static_cast<std::uint32_t>(p.collider->state_->index);
+            if (!Listened(ts, ps, kTriggerHooks)) return;
+            add(ts, ps, nullptr, true);
+        };
+        if (kept) {
+            index.ForEachCandidate(ti, test);
+            continue;
+        }
         b2AABB box = index.TightBox(ti);
         box.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
         box.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
-        const bool dynamic = t.body->GetType() == b2_dynamicBody;
-        const b2Transform& xt = t.body->GetTransform();
         index.Query(layers, box, [&](int pi) {
-            const PieceIndex::Piece& p = index[pi];
             // A pair of triggers is found from both sides; the lower piece keeps it.
-            if (p.trigger() && pi <= ti) return;
-            if (p.collider == t.collider || p.body == t.body) return;
-            if (!dynamic && p.body->GetType() != b2_dynamicBody) return;
-            if (!PhysicsWorld::Participates(*p.collider)) return;
-            const auto ts = static_cast<std::uint32_t>(t.collider->state_->index);
-            const auto ps = static_cast<std::uint32_t>(p.collider->state_->index);
-            if (!Listened(ts, ps, kTriggerHooks)) return;
-            if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
-            add(ts, ps, nullptr, true);
+            if (index[pi].trigger() && pi <= ti) return;
+            test(pi);
         });
     }
 }

@@ -90,7 +90,7 @@ private:
     // nobody listens to are not recorded: their contact points would be worked out for nothing.
     bool Listened(std::uint32_t loSlot, std::uint32_t hiSlot, std::uint8_t bits) const;
     template <class Add>
-    void FindTriggerTouches(const PhysicsWorld& world, Add& add) const;
+    void FindTriggerTouches(PhysicsWorld& world, Add& add);
     void AddEvent(const PhysicsWorld& world, const Pair& pair, EventKind kind, const Touch* first, const Touch* last);
     void DeliverTo(Collider2D& self, Collider2D& other, const Event& e, bool selfIsLo);
 
@@ -102,6 +102,7 @@ private:
     std::vector<Behaviour*> receivers_;
     std::vector<std::uint8_t> hooks_;
     std::uint8_t anyHooks_ = 0;  // the union of hooks_
+    bool candidatesKept_ = false;  // the PieceIndex's trigger candidates were kept up last step
 };
 
 }  // namespace engine

@@ -243,6 +243,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     if (!IsValidLayer(a) || !IsValidLayer(b)) return;
     if (LayersCollide(a, b) == collide) return;
     live_.SetCollides(a, b, collide);
+    index_.ResetCandidates();
     for (const ColliderSlot& slot : slots_) {
         const int layer = slot.collider->gameObject().layer();
         if (layer == a || layer == b) Refilter(*slot.collider);
@@ -254,6 +255,7 @@ void PhysicsWorld::Refilter(Collider2D& c) {
 }
 
 void PhysicsWorld::RefilterAll() {
+    index_.ResetCandidates();
     for (const ColliderSlot& slot : slots_) Refilter(*slot.collider);
 }
 
@@ -340,6 +342,7 @@ void PhysicsWorld::ColliderLayerChanged(Collider2D& c) {
 void PhysicsWorld::Register(Collider2D& c) {
     Collider2D::State& st = *c.state_;
     st.world = this;
+    st.transform = &c.transform();
     st.index = static_cast<int>(slots_.size());
     ++st.session;
     slots_.push_back({&c, c.id(), c.handle(), st.session});
@@ -580,6 +583,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
     def.awake = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     st.body = world_.CreateBody(&def);
+    st.transform = &t;
     st.poseStamp = t.PoseStamp();
     st.writtenPosition = Vector2(p.x, p.y);
     st.writtenAngle = angle;
@@ -872,7 +876,7 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     const bool moved = p.x != st.writtenPosition.x || p.y != st.writtenPosition.y;
     const bool turned = angle != st.writtenAngle;
     if (!moved && !turned) return;
-    Transform& t = rb.transform();
+    Transform& t = *st.transform;
     // The transform gets its body's pose; nothing of it to push back at the next sync.
     writingBackOf_ = &t;
     if (moved) t.SetPosition(Vector3(p.x, p.y, t.position().z));
@@ -880,8 +884,12 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     writingBackOf_ = nullptr;
     st.writtenPosition = Vector2(p.x, p.y);
     st.writtenAngle = angle;
-    st.poseStamp = t.PoseStamp();
-    for (Collider2D* c : st.colliders) c->state_->poseStamp = c->transform().PoseStamp();
+    const std::uint64_t stamp = t.PoseStamp();
+    st.poseStamp = stamp;
+    for (Collider2D* c : st.colliders) {
+        Collider2D::State& cs = *c->state_;
+        cs.poseStamp = cs.transform == &t ? stamp : cs.transform->PoseStamp();
+    }
     const b2Vec2 v = b->GetLinearVelocity();
     RefreshPieces(rb, lastStep_ * v);
 }

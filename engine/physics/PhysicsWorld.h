@@ -43,8 +43,8 @@ public:
     static constexpr const char* kLayerTableFile = "physics/layers.json";
 
     // Runs the step and contact delivery the way they ran before their faster forms (time-of-impact
-    // for every dynamic body, delivery to every behaviour), so a benchmark can print both figures
-    // in one run. Not for the game.
+    // for every dynamic body, delivery to every behaviour, every trigger looked up at every step),
+    // so a benchmark can print both figures in one run. Not for the game.
     static inline bool legacyPaths = false;
 
     PhysicsWorld();
@@ -84,6 +84,9 @@ public:
     // Box2D's own timings of its last step, for the bench.
     const b2Profile& box2dProfile() const { return world_.GetProfile(); }
     int contactCount() const { return world_.GetContactCount(); }
+    // The pairs the engine follows (touching, with a listener), and the trigger candidates kept.
+    std::size_t touchingPairCount() const { return contacts_.pairCount(); }
+    std::size_t triggerCandidateCount() const { return legacyPaths ? 0 : index_.candidateCount(); }
 
     static b2BodyType BodyTypeOf(RigidbodyType2D type);
 

@@ -6,7 +6,12 @@
 // only the trees of the layers it asks for.
 //
 // Trigger shapes live only here. Box2D never sees them, so its contact manager carries the solid
-// contacts alone; the world pairs triggers itself from these trees (PhysicsWorld::FindTriggerPairs).
+// contacts alone; the world pairs triggers itself from these trees (ContactTracker).
+//
+// As in Box2D's broad phase, a trigger's candidate pieces are kept from step to step: a piece is
+// looked up in the trees again only when its tree box changed (it was inserted, moved out of its
+// fattened box, or changed layer), and a candidate stays until the two tree boxes part. A step
+// then costs what moved, not the whole crowd.
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
@@ -51,6 +56,8 @@ public:
         int proxy = -1;
         int layer = 0;
         int triggerSlot = -1;            // in triggers(), for a trigger
+        std::uint32_t generation = 0;    // bumped when the entry is freed, so stale candidates drop
+        bool moved = false;              // in moved_, waiting for its candidates to be looked up
 
         bool trigger() const { return fixture == nullptr; }
         const b2Shape& shape() const { return *shapeOf; }
@@ -74,6 +81,38 @@ public:
     const std::vector<int>& triggers() const { return triggers_; }
     // The shape's box where its body is now, without the tree's margin.
     b2AABB TightBox(int piece) const;
+    // The piece's box in its tree: its shape's box, fattened by a margin and the way it heads.
+    const b2AABB& TreeBox(int piece) const;
+
+    // A piece a trigger may touch: their tree boxes lie within touching distance of each other.
+    // A pair of triggers is kept by the lower piece.
+    struct Candidate {
+        int piece = -1;
+        std::uint32_t generation = 0;
+    };
+    // Looks up the candidates of every piece whose tree box changed since the last call, in the
+    // trees of the layers `live` lets it touch.
+    void UpdateCandidates(const PhysicsLayerTable& live);
+    // Forgets every candidate; the next update looks every trigger up afresh. For a change of the
+    // matrix, which decides which trees a piece is looked up in.
+    void ResetCandidates();
+    // Calls f(piece) for each candidate of trigger piece `trigger`, first dropping those that were
+    // removed or whose tree boxes parted.
+    template <class F>
+    void ForEachCandidate(int trigger, F&& f) {
+        std::vector<Candidate>& list = candidates_[static_cast<std::size_t>(trigger)];
+        const b2AABB& own = TreeBox(trigger);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Candidate c = list[i];
+            const Piece& p = pieces_[static_cast<std::size_t>(c.piece)];
+            if (p.generation != c.generation || !Near(own, TreeBox(c.piece))) continue;
+            list[kept++] = c;
+        }
+        list.resize(kept);
+        for (std::size_t i = 0; i < list.size(); ++i) f(list[i].piece);
+    }
+    std::size_t candidateCount() const;
 
     // Calls f(piece) for each piece on the given layers whose tree box overlaps `box`.
     template <class F>
@@ -122,6 +161,11 @@ public:
     }
 
 private:
+    // Boxes within touching distance: the test the pairing makes of a trigger's box.
+    static bool Near(const b2AABB& a, const b2AABB& b);
+    void MarkMoved(int piece);
+    void AddCandidate(int owner, int other);
+
     static int PieceOf(const b2DynamicTree& tree, int32 proxy) {
         return static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy))) - 1;
     }
@@ -137,7 +181,12 @@ private:
     std::vector<int> triggers_;
     std::array<std::unique_ptr<b2DynamicTree>, kLayerCount> trees_;
     std::array<int, kLayerCount> counts_{};
-    std::uint32_t occupied_ = 0;  // bit L set while layer L's tree holds a piece
+    std::array<int, kLayerCount> triggerCounts_{};
+    std::uint32_t occupied_ = 0;         // bit L set while layer L's tree holds a piece
+    std::uint32_t triggerLayers_ = 0;    // bit L set while layer L's tree holds a trigger
+    // By piece, for triggers; a list keeps its room when the entry is reused.
+    std::vector<std::vector<Candidate>> candidates_;
+    std::vector<int> moved_;
 };
 
 }  // namespace engine

@@ -93,6 +93,8 @@ private:
     struct State {
         PhysicsWorld* world = nullptr;
         b2Body* body = nullptr;
+        // Its object's, which an object keeps for life: the write-back reaches thousands a step.
+        Transform* transform = nullptr;
         std::vector<Collider2D*> colliders;  // attached, in attachment order
         std::uint64_t poseStamp = 0;         // transform stamp the body was last placed from
         Vector2 writtenPosition;             // what the last write-back put in the transform

@@ -31,6 +31,10 @@ public:
     // Three vertices per triangle; any winding. With an image, each pixel is the image sample times
     // the vertex colour.
     virtual void FillTriangles(std::span<const DrawVertex> vertices, const Image* image = nullptr) = 0;
+    // A target may hold triangles back to submit many at once; this hands on what it holds.
+    // Drawing that reaches the same surface by another road, and presenting it, come after a
+    // flush, so the held triangles stay beneath what is drawn later.
+    virtual void Flush() {}
 };
 
 }  // namespace engine

@@ -19,12 +19,44 @@ void Painter::Emit(const Vector2& p, const Color& c, const Vector2& uv) {
 }
 
 void Painter::Flush(const Image* image) {
-    if (!vertices_.empty()) target_->FillTriangles(vertices_, image);
+    if (recording_) {
+        if (image) recording_->replayable = false;
+        if (!vertices_.empty()) {
+            recording_->vertices.insert(recording_->vertices.end(), vertices_.begin(), vertices_.end());
+            recording_->runEnds.push_back(static_cast<uint32_t>(recording_->vertices.size()));
+        }
+    } else if (!vertices_.empty()) {
+        target_->FillTriangles(vertices_, image);
+    }
+    vertices_.clear();
+}
+
+void Painter::BeginRecording(PainterRecording& into, float detailScale) {
+    into.Clear();
+    into.replayable = true;
+    recording_ = &into;
+    detailScale_ = detailScale;
+}
+
+void Painter::EndRecording() { recording_ = nullptr; }
+
+void Painter::Replay(const PainterRecording& recording) {
+    if (!recording.replayable) return;
+    uint32_t begin = 0;
+    for (uint32_t end : recording.runEnds) {
+        vertices_.clear();
+        for (uint32_t i = begin; i < end; ++i) {
+            const DrawVertex& v = recording.vertices[i];
+            vertices_.push_back(DrawVertex{transform_.Apply(v.position), v.color, v.uv});
+        }
+        target_->FillTriangles(vertices_, nullptr);
+        begin = end;
+    }
     vertices_.clear();
 }
 
 int Painter::SegmentsFor(float radius) const {
-    float pixels = std::fabs(radius) * transform_.MeanScale();
+    float pixels = std::fabs(radius) * DetailScale();
     int n = static_cast<int>(std::ceil(kTwoPi * pixels / 6.0f));
     return std::clamp(n, 12, 96);
 }
@@ -228,7 +260,7 @@ void Painter::DrawImage(const Image& image, const Rect& dst, const Color& tint, 
 }
 
 int Painter::TextPixelSize(float size) const {
-    return Fonts::ClampSize(static_cast<int>(std::lround(size * transform_.MeanScale())));
+    return Fonts::ClampSize(static_cast<int>(std::lround(size * DetailScale())));
 }
 
 Vector2 Painter::MeasureText(std::string_view utf8, float size, FontStyle style) const {

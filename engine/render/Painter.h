@@ -12,6 +12,19 @@
 
 namespace engine {
 
+// Triangles a Painter built without drawing them, in the units it was given: drawn later through
+// any transform by Painter::Replay, as if built there.
+struct PainterRecording {
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> runEnds;  // one run for each FillTriangles the shapes would have made
+    bool replayable = false;        // false when a run needed an image, which is not kept
+    void Clear() {
+        vertices.clear();
+        runEnds.clear();
+        replayable = false;
+    }
+};
+
 class Painter {
 public:
     explicit Painter(DrawTarget& target) : target_(&target) {}
@@ -57,10 +70,19 @@ public:
     void RoundedRectPath(const Rect& r, float radius, std::vector<Vector2>& out) const;
     int SegmentsFor(float radius) const;
 
+    // Until EndRecording, shapes go into `into` in the current units instead of to the target,
+    // with curves as finely divided as `detailScale` pixels a unit asks (the scale they will be
+    // drawn at).
+    void BeginRecording(PainterRecording& into, float detailScale);
+    void EndRecording();
+    // Draws a replayable recording through the current transform.
+    void Replay(const PainterRecording& recording);
+
 private:
     void Emit(const Vector2& p, const Color& c, const Vector2& uv = Vector2());
     void Flush(const Image* image = nullptr);
     int TextPixelSize(float size) const;
+    float DetailScale() const { return recording_ ? detailScale_ : transform_.MeanScale(); }
 
     DrawTarget* target_;
     Affine2 transform_;
@@ -68,6 +90,8 @@ private:
     std::vector<Vector2> path_;
     std::vector<Vector2> offsets_;
     std::vector<int> indices_;
+    PainterRecording* recording_ = nullptr;
+    float detailScale_ = 1.0f;
 };
 
 }  // namespace engine

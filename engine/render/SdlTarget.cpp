@@ -9,8 +9,16 @@
 
 namespace engine {
 
+SdlTarget::Counts SdlTarget::counts;
+
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounds half up as lround does on these non-negative values (the sum is exact in double), at a
+// fraction of its cost: four of these run for every vertex of the frame.
+Uint8 ToByte(float v) {
+    if (!(v > 0.0f)) return 0;  // NaN too
+    const float x = std::min(v, 1.0f) * 255.0f;
+    return static_cast<Uint8>(static_cast<int>(static_cast<double>(x) + 0.5));
+}
 }  // namespace
 
 SdlTarget::SdlTarget(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -19,7 +27,10 @@ SdlTarget::SdlTarget(SDL_Renderer* renderer) : renderer_(renderer) {
     SetRegion(0, 0, w, h);
 }
 
-SdlTarget::~SdlTarget() { ReleaseTextures(); }
+SdlTarget::~SdlTarget() {
+    held_.clear();  // the renderer may be going too: nothing more reaches it from here
+    ReleaseTextures();
+}
 
 void SdlTarget::SetRegion(int x, int y, int width, int height) {
     x_ = x;
@@ -30,6 +41,7 @@ void SdlTarget::SetRegion(int x, int y, int width, int height) {
 
 void SdlTarget::Clear(const Color& color) {
     if (!renderer_) return;
+    Flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     // Within the clip rect, as the software target clears.
@@ -41,6 +53,7 @@ void SdlTarget::Clear(const Color& color) {
 
 void SdlTarget::SetClipRect(const Rect& pixels) {
     if (!renderer_) return;
+    Flush();
     int x0 = static_cast<int>(std::lround(pixels.xMin()));
     int x1 = static_cast<int>(std::lround(pixels.xMax()));
     int top = height_ - static_cast<int>(std::lround(pixels.yMax()));
@@ -55,6 +68,7 @@ void SdlTarget::SetClipRect(const Rect& pixels) {
 
 void SdlTarget::ClearClipRect() {
     if (!renderer_) return;
+    Flush();
     SDL_Rect r{x_, y_, width_, height_};
     SDL_RenderSetClipRect(renderer_, &r);
 }
@@ -62,6 +76,8 @@ void SdlTarget::ClearClipRect() {
 SDL_Texture* SdlTarget::TextureFor(const Image& image) {
     Uploaded& slot = textures_[image.id];
     if (slot.texture && slot.version == image.version) return slot.texture;
+    // Held triangles may sample this texture as it was.
+    Flush();
     if (slot.texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(slot.texture, nullptr, nullptr, &w, &h);
@@ -93,21 +109,37 @@ void SdlTarget::FillTriangles(std::span<const DrawVertex> vertices, const Image*
         texture = TextureFor(*image);
         if (!texture) return;
     }
-    scratch_.clear();
-    const float h = static_cast<float>(height_);
-    for (const DrawVertex& v : vertices) {
-        SDL_Vertex out;
-        out.position = SDL_FPoint{static_cast<float>(x_) + v.position.x, static_cast<float>(y_) + h - v.position.y};
-        out.color = SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
-        out.tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
-        scratch_.push_back(out);
+    if (!held_.empty() && (texture != heldTexture_ || !batching)) Flush();
+    heldTexture_ = texture;
+    const size_t count = vertices.size() / 3 * 3;
+    const size_t start = held_.size();
+    held_.resize(start + count);
+    SDL_Vertex* out = held_.data() + start;
+    const float x0 = static_cast<float>(x_), top = static_cast<float>(y_) + static_cast<float>(height_);
+    for (size_t i = 0; i < count; ++i) {
+        const DrawVertex& v = vertices[i];
+        out[i].position = SDL_FPoint{x0 + v.position.x, top - v.position.y};
+        out[i].color = SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        out[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
     }
+    if (!batching) Flush();
+}
+
+void SdlTarget::Flush() {
+    if (held_.empty()) return;
+    Submit(heldTexture_, held_.data(), static_cast<int>(held_.size()));
+    held_.clear();
+}
+
+void SdlTarget::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    int count = static_cast<int>(scratch_.size() / 3 * 3);
-    SDL_RenderGeometry(renderer_, texture, scratch_.data(), count, nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
+    ++counts.submissions;
+    counts.vertices += count;
 }
 
 void SdlTarget::ReleaseTextures() {
+    Flush();
     for (auto& [id, slot] : textures_) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     }

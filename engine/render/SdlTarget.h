@@ -2,6 +2,11 @@
 // Draws through an SDL_Renderer into a region of the window (the game column), leaving the
 // renderer's viewport alone so other drawing into the same window is unaffected. Images are
 // uploaded on first use and re-uploaded when their version changes.
+//
+// Consecutive triangles with the same picture (or none) are held and handed to SDL as one
+// submission: a crowd of a few thousand shapes is then a few calls, not one each. Anything that
+// changes what the held triangles would draw (a clip, a clear, an upload into a texture they
+// use) submits them first, so the picture and its order are as if each had gone alone.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -31,8 +36,18 @@ public:
     void SetClipRect(const Rect& pixels) override;
     void ClearClipRect() override;
     void FillTriangles(std::span<const DrawVertex> vertices, const Image* image = nullptr) override;
+    void Flush() override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+
+    // Off, every FillTriangles goes to SDL at once on its own (the older path, for benches).
+    static inline bool batching = true;
+    // What reached SDL since the last reset: submissions and vertices.
+    struct Counts {
+        long submissions = 0;
+        long vertices = 0;
+    };
+    static Counts counts;
     // Drops every uploaded texture (after a device reset, or when many images have gone).
     void ReleaseTextures();
 
@@ -42,11 +57,13 @@ private:
         uint32_t version = 0;
     };
     SDL_Texture* TextureFor(const Image& image);
+    void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
 
     SDL_Renderer* renderer_;
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     std::map<uint64_t, Uploaded> textures_;
-    std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Vertex> held_;  // triangles not yet handed to SDL, all with `heldTexture_`
+    SDL_Texture* heldTexture_ = nullptr;
 };
 
 }  // namespace engine

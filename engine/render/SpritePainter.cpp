@@ -220,11 +220,18 @@ Rect SpriteBounds(const Sprite& sprite, const SpritePaint& paint) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-void PaintSprite(Painter& painter, const Sprite& sprite, const SpritePaint& paint) {
+namespace {
+uint32_t shapesGeneration = 0;
+}  // namespace
+
+void ForgetSpriteShapes() { ++shapesGeneration; }
+
+void PaintSprite(Painter& painter, const Sprite& sprite, const SpritePaint& paint, SpriteShapeCache* cache) {
     const SpriteDef& def = sprite.def();
     const Rect natural = sprite.localRect();
     const Affine2 base = painter.transform();
-    painter.SetTransform(base * Affine2::Scale(paint.flipX ? -1.0f : 1.0f, paint.flipY ? -1.0f : 1.0f));
+    const Affine2 flip = Affine2::Scale(paint.flipX ? -1.0f : 1.0f, paint.flipY ? -1.0f : 1.0f);
+    painter.SetTransform(base * flip);
 
     Vector2 drawn = paint.mode == SpriteDrawMode::Simple ? natural.size() : paint.size;
     Rect area(-def.pivot.x * drawn.x, -def.pivot.y * drawn.y, drawn.x, drawn.y);
@@ -240,29 +247,58 @@ void PaintSprite(Painter& painter, const Sprite& sprite, const SpritePaint& pain
                       natural.height > 0.0f ? r.height / natural.height : 1.0f);
         PaintShape(ShapeContext{painter, def, paint, r, scale, upp});
     };
-
-    if (paint.mode == SpriteDrawMode::Tiled && natural.width > 0.0f && natural.height > 0.0f) {
-        int nx = std::clamp(static_cast<int>(std::ceil(area.width / natural.width - 1e-4f)), 1, kMaxTiles);
-        int ny = std::clamp(static_cast<int>(std::ceil(area.height / natural.height - 1e-4f)), 1, kMaxTiles);
-        float tw = area.width / std::max(area.width / natural.width, 1.0f);
-        float th = area.height / std::max(area.height / natural.height, 1.0f);
-        for (int j = 0; j < ny; ++j) {
-            for (int i = 0; i < nx; ++i) {
-                float x = area.x + static_cast<float>(i) * tw, y = area.y + static_cast<float>(j) * th;
-                // The last row and column are cut to the area rather than overhanging it.
-                paintOne(Rect(x, y, std::min(tw, area.xMax() - x), std::min(th, area.yMax() - y)));
+    auto paintAll = [&] {
+        if (paint.mode == SpriteDrawMode::Tiled && natural.width > 0.0f && natural.height > 0.0f) {
+            int nx = std::clamp(static_cast<int>(std::ceil(area.width / natural.width - 1e-4f)), 1, kMaxTiles);
+            int ny = std::clamp(static_cast<int>(std::ceil(area.height / natural.height - 1e-4f)), 1, kMaxTiles);
+            float tw = area.width / std::max(area.width / natural.width, 1.0f);
+            float th = area.height / std::max(area.height / natural.height, 1.0f);
+            for (int j = 0; j < ny; ++j) {
+                for (int i = 0; i < nx; ++i) {
+                    float x = area.x + static_cast<float>(i) * tw, y = area.y + static_cast<float>(j) * th;
+                    // The last row and column are cut to the area rather than overhanging it.
+                    paintOne(Rect(x, y, std::min(tw, area.xMax() - x), std::min(th, area.yMax() - y)));
+                }
             }
+        } else {
+            paintOne(area);
         }
-    } else {
-        paintOne(area);
+    };
+
+    const bool keepable = cache && SpriteShapeCache::enabled && sprite.shape() != SpriteShape::Texture &&
+                          !(sprite.isPlaceholder() && !sprite.name().empty());
+    if (keepable) {
+        const ShadingInputs& sh = paint.shading;
+        const Color fill = sh.Shade(def.fill * paint.tint), outline = sh.Shade(def.outline * paint.tint),
+                    back = sh.Shade(def.back * paint.tint);
+        const float fillAmount = sh.Has("_Fill") ? sh.Float("_Fill") : 1.0f;
+        SpriteShapeCache::Key key{&sprite, shapesGeneration,
+                                  static_cast<int>(paint.mode) | (paint.flipX ? 16 : 0) | (paint.flipY ? 32 : 0),
+                                  {drawn.x, drawn.y, painter.transform().MeanScale(), fill.r, fill.g, fill.b, fill.a,
+                                   outline.r, outline.g, outline.b, outline.a, back.r, back.g, back.b, back.a,
+                                   fillAmount}};
+        if (!(key == cache->key_) || !cache->recording_.replayable) {
+            // Built in the sprite's units with the flip applied, so drawing it is the pose alone:
+            // the same products as building it through the whole transform.
+            painter.SetTransform(flip);
+            painter.BeginRecording(cache->recording_, key.values[2]);
+            paintAll();
+            painter.EndRecording();
+            cache->key_ = key;
+        }
+        painter.SetTransform(base);
+        painter.Replay(cache->recording_);
+        return;
     }
 
+    paintAll();
     if (sprite.isPlaceholder() && !sprite.name().empty()) {
         // Sized to fit: the label is what tells a developer which name is missing.
         float textSize = area.height * 0.28f;
         float wide = painter.MeasureText(sprite.name(), textSize).x;
         if (wide > area.width * 0.9f) textSize *= area.width * 0.9f / wide;
-        painter.DrawText(sprite.name(), area.center(), textSize, Color(0.1f, 0.1f, 0.1f, paint.tint.a), Vector2(0.5f, 0.5f));
+        painter.DrawText(sprite.name(), area.center(), textSize, Color(0.1f, 0.1f, 0.1f, paint.tint.a),
+                         Vector2(0.5f, 0.5f));
     }
     painter.SetTransform(base);
 }

@@ -26,7 +26,7 @@ void SpriteRenderer::Paint(RenderContext& context) {
     paint.flipY = flipY;
     paint.shading = shading();
     if (cullOutsideView && context.OutsideView(SpriteBounds(*sprite_, paint))) return;
-    PaintSprite(context.painter, *sprite_, paint);
+    PaintSprite(context.painter, *sprite_, paint, &*shapes_);
 }
 
 }  // namespace engine

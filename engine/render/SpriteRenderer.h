@@ -43,6 +43,7 @@ public:
 
 private:
     Sprite* sprite_ = nullptr;
+    NotCopied<SpriteShapeCache> shapes_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpritePainter.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ int Sprites::LoadLibrary(std::string_view jsonText, std::string_view sourceName)
 
 Sprite& Sprites::Register(SpriteDef def) {
     std::string name = def.name;
+    ForgetSpriteShapes();
     return Resources::Add<Sprite>(name, Sprite(std::move(def)));
 }
 

@@ -105,10 +105,6 @@ void Andor_Attack::OnOwnTalentChanged(const std::any& argument) {
     if (!level || !database) return;
     rangeCheck = kRangeTalent;
     if (findTarget) findTarget->Range = rangeCheck;
-    ratioDamage = database->ratioDamage;
-    if (auto v = PerLevel(database->degreeChainSaw, *level)) degreeChainSaw = *v;
-    if (auto v = PerLevel(database->countSlashs, *level)) countChainSaw = *v;
-    if (auto v = PerLevel(database->sizes, *level)) sizeChainSaw = *v;
-    if (auto v = PerLevel(database->ranges, *level)) rangeChainSaw = *v;
+    TakeLevel(*database, *level);
     ResetAttack();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arsenal/kit/SlashFan.h"
 #include "arsenal/weapons/Weapon_Attack.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
@@ -21,7 +22,7 @@ struct SkeletonEventData;
 class TrackEntry;
 }  // namespace engine
 
-class Andor_Attack : public Weapon_Attack {
+class Andor_Attack : public Weapon_Attack, public SlashFan {
 public:
     struct Def {
         std::uint32_t layerTarget = 0;
@@ -52,11 +53,6 @@ public:
     const AndorAttackDatabase* database = nullptr;
     engine::Ref<engine::SkeletonAnimator> skeletonAnimation;
     engine::Ref<engine::GameObject> target;
-    float ratioDamage = 1.0f;
-    int countChainSaw = 0;
-    int degreeChainSaw = 20;
-    float sizeChainSaw = 1.0f;
-    float rangeChainSaw = 1.0f;
     float rangeCheck = kRangeBefore;
 
     bool active() const override { return true; }

@@ -13,9 +13,9 @@
 #include "battle/run/GamePlay_Data.h"
 #include "content/battle/BattleContent.h"
 #include "core/pools/PoolingManager.h"
+#include "core/support/GameRegistry.h"
 #include "core/support/StateFixture.h"
 #include "core/tables/HeroDatabase.h"
-#include "core/tables/TableAssets.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
@@ -28,7 +28,7 @@ using arsenaltest::HitRecorder;
 class HeroArsenalContentTest : public statetest::StateFixture {
 protected:
     HeroArsenalContentTest() {
-        if (auto read = TableAssets::Read<ResourcesData>("ResourcesData")) Resources::Add("ResourcesData", std::move(*read));
+        statetest::UseGameRegistry();
         Templates::Clear();
         content::RegisterBattleContent();
         GameObject::Create("Pools").AddComponent<PoolingManager>();

@@ -26,9 +26,9 @@
 #include "battle/run/GamePlay_Data.h"
 #include "content/battle/BattleContent.h"
 #include "core/pools/PoolingManager.h"
+#include "core/support/GameRegistry.h"
 #include "core/support/StateFixture.h"
 #include "core/tables/HeroDatabase.h"
-#include "core/tables/TableAssets.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
@@ -59,7 +59,7 @@ constexpr const char* kHeroes[] = {"Andor", "Farious", "Fiden", "Grove", "Hadad"
 class TalentArsenalContentTest : public statetest::StateFixture {
 protected:
     TalentArsenalContentTest() {
-        if (auto read = TableAssets::Read<ResourcesData>("ResourcesData")) Resources::Add("ResourcesData", std::move(*read));
+        statetest::UseGameRegistry();
         Templates::Clear();
         content::RegisterBattleContent();
         GameObject::Create("Pools").AddComponent<PoolingManager>();

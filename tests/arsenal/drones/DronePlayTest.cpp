@@ -12,6 +12,7 @@
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/loading/SkillLoader.h"
 #include "content/GameContent.h"
+#include "core/support/GameRegistry.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/LanguageManager.h"
 #include "core/state/EncodingData.h"
@@ -37,6 +38,7 @@ protected:
         EncodingData::SetApplicationId("org.example.touchgame");
         EventDispatcher::Clear();
         content::RegisterGameContent();
+        statetest::UseGameRegistry();
         language::LanguageManager::Reload();
         GameSetup::stageSelected = 2;
         GameSetup::gameLevel = GameLevel::normal;

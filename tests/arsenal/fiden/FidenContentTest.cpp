@@ -11,9 +11,9 @@
 #include "battle/run/GamePlay_Data.h"
 #include "content/battle/BattleContent.h"
 #include "core/pools/PoolingManager.h"
+#include "core/support/GameRegistry.h"
 #include "core/support/StateFixture.h"
 #include "core/tables/HeroDatabase.h"
-#include "core/tables/TableAssets.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/assets/Instantiate.h"
@@ -29,7 +29,7 @@ using arsenaltest::HitRecorder;
 class FidenContentTest : public statetest::StateFixture {
 protected:
     FidenContentTest() {
-        if (auto read = TableAssets::Read<ResourcesData>("ResourcesData")) Resources::Add("ResourcesData", std::move(*read));
+        statetest::UseGameRegistry();
         Templates::Clear();
         content::RegisterBattleContent();
         GameObject::Create("Pools").AddComponent<PoolingManager>();

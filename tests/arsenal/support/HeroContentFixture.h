@@ -9,9 +9,9 @@
 #include "battle/run/GamePlay_Data.h"
 #include "content/battle/BattleContent.h"
 #include "core/pools/PoolingManager.h"
+#include "core/support/GameRegistry.h"
 #include "core/support/StateFixture.h"
 #include "core/tables/HeroDatabase.h"
-#include "core/tables/TableAssets.h"
 #include "core/tables/equipment/EquipmentValues.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/object/FindObjects.h"
@@ -23,7 +23,7 @@ namespace arsenaltest {
 class HeroContentFixture : public statetest::StateFixture {
 protected:
     HeroContentFixture() {
-        if (auto read = TableAssets::Read<ResourcesData>("ResourcesData")) Resources::Add("ResourcesData", std::move(*read));
+        statetest::UseGameRegistry();
         Templates::Clear();
         content::RegisterBattleContent();
         GameObject::Create("Pools").AddComponent<PoolingManager>();

@@ -13,9 +13,9 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/EffectTemplates.h"
 #include "core/pools/PoolingManager.h"
+#include "core/support/GameRegistry.h"
 #include "core/support/StateFixture.h"
 #include "core/tables/ResourcesData.h"
-#include "core/tables/TableAssets.h"
 #include "core/tables/spawns/DataSpawnEnemies.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/log/Log.h"
@@ -30,7 +30,7 @@ namespace {
 class FighterTemplatesTest : public statetest::StateFixture {
 protected:
     FighterTemplatesTest() {
-        if (auto read = TableAssets::Read<ResourcesData>("ResourcesData")) engine::Resources::Add("ResourcesData", std::move(*read));
+        statetest::UseGameRegistry();
         engine::Templates::Clear();
         content::RegisterBattleContent();
     }

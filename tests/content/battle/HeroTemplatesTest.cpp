@@ -8,9 +8,9 @@
 #include "battle/hero/Hero_Motor.h"
 #include "battle/hero/Hero_TakeDamage.h"
 #include "content/battle/HeroTemplates.h"
+#include "core/support/GameRegistry.h"
 #include "core/support/StateFixture.h"
 #include "core/tables/HeroDatabase.h"
-#include "core/tables/TableAssets.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/runtime/Runtime.h"
 
@@ -20,7 +20,7 @@ class HeroTemplatesTest : public statetest::StateFixture {
 protected:
     HeroTemplatesTest() {
         engine::Resources::SetContentRoot(GAME_CONTENT_DIR);
-        if (auto read = TableAssets::Read<ResourcesData>("ResourcesData")) engine::Resources::Add("ResourcesData", std::move(*read));
+        statetest::UseGameRegistry();
         engine::Templates::Clear();
         content::RegisterHeroTemplates();
     }

@@ -11,6 +11,7 @@
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "content/GameContent.h"
+#include "core/support/GameRegistry.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/LanguageManager.h"
 #include "core/state/EncodingData.h"
@@ -40,6 +41,7 @@ protected:
         EncodingData::SetApplicationId("org.example.touchgame");
         EventDispatcher::Clear();
         content::RegisterGameContent();
+        statetest::UseGameRegistry();
         language::LanguageManager::Reload();
         GameSettings fast;
         fast.fastSpawnBoss = true;

@@ -31,6 +31,7 @@
 #include "battle/waves/Map.h"
 #include "battle/stage/GamePlay_Controller.h"
 #include "content/GameContent.h"
+#include "core/support/GameRegistry.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/LanguageManager.h"
 #include "core/state/EncodingData.h"
@@ -66,6 +67,7 @@ protected:
         EncodingData::SetApplicationId("org.example.touchgame");
         EventDispatcher::Clear();
         content::RegisterGameContent();
+        statetest::UseGameRegistry();
         language::LanguageManager::Reload();
         GameSettings fast;
         fast.fastSpawnBoss = true;

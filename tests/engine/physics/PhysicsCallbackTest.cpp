@@ -4,6 +4,7 @@
 #include "engine/scene/SceneRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace physicstest {
 namespace {
@@ -323,6 +324,82 @@ TEST_F(CallbackTest, CallbacksMayCreateAndQueriesSeeItAtOnce) {
     rt.Step(3);
     EXPECT_EQ(seen, (Lines{"Blast"}));
     EXPECT_EQ(hits(), (Lines{"1 Mine:TriggerEnter Hero"}));
+}
+
+// Triggers keep the shapes they may touch from step to step, looking again only where something
+// moved; what they report must still be what the geometry says at every step, whatever the
+// crowd does: shapes teleported in and far away, disabled, re-layered, destroyed, or made anew in
+// a freed place, and a layer pair the matrix lets meet again.
+TEST_F(CallbackTest, MovingTriggersHearWhatAnOverlapQueryFindsAtEveryStep) {
+    struct Shot {
+        GameObject* o;
+        float radius;
+    };
+    std::vector<Shot> shots;
+    const Vector2 velocities[] = {{6, 0.5f}, {-4, 0.2f}, {9, -0.3f}, {0, 0}};
+    const Vector2 starts[] = {{-6, 0}, {6, 0.4f}, {-7, -0.5f}, {0.7f, 0.2f}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& o = Make(("Shot" + std::to_string(i)).c_str(), starts[i], "HeroBullet");
+        Body(o).SetVelocity(velocities[i]);
+        const float radius = 0.2f + 0.1f * static_cast<float>(i);
+        o.AddComponent<CircleCollider2D>({.radius = radius, .isTrigger = true});
+        Listen(o);
+        shots.push_back({&o, radius});
+    }
+    std::vector<GameObject*> targets;
+    for (int i = 0; i < 24; ++i) {
+        const float x = -6.0f + 0.53f * static_cast<float>(i);
+        const float y = std::fmod(static_cast<float>(i) * 0.37f, 1.2f) - 0.6f;
+        targets.push_back(&Circle(("T" + std::to_string(i)).c_str(), {x, y}, 0.15f + 0.02f * static_cast<float>(i % 5),
+                                  false, "Enemy")
+                               .gameObject());
+    }
+    const int enemy = LayerMask::NameToLayer("Enemy"), item = LayerMask::NameToLayer("Item");
+    const int heroBullet = LayerMask::NameToLayer("HeroBullet");
+    // What the crowd does before a given step.
+    auto change = [&](int step) {
+        switch (step) {
+            case 10: targets[3]->transform().SetPosition(Vector3(0.7f, 0.2f, 0)); break;    // onto the resting shot
+            case 14: targets[3]->transform().SetPosition(Vector3(40, 40, 0)); break;        // and far away
+            case 20: targets[12]->GetComponent<Collider2D>()->SetEnabled(false); break;
+            case 24: targets[12]->GetComponent<Collider2D>()->SetEnabled(true); break;
+            case 30: targets[14]->SetLayer(item); break;
+            case 34: targets[14]->SetLayer(enemy); break;
+            case 40:
+                Destroy(*targets[15]);
+                targets[15] = nullptr;
+                break;
+            case 41: targets[15] = &Circle("T15b", {0.75f, 0.2f}, 0.3f, false, "Enemy").gameObject(); break;
+            case 50: Physics2D::IgnoreLayerCollision(enemy, heroBullet); break;
+            case 51: targets[16]->transform().SetPosition(Vector3(0.7f, 0.0f, 0)); break;  // arrives while ignored
+            case 55: Physics2D::IgnoreLayerCollision(enemy, heroBullet, false); break;
+            default: break;
+        }
+    };
+    const ContactFilter2D enemies{.layerMask = LayerMask::GetMask("Enemy")};
+    Lines was(shots.size());
+    int heard = 0;
+    std::vector<Collider2D*> found;
+    for (int step = 1; step <= 70; ++step) {
+        change(step);
+        hits().clear();
+        rt.Step();
+        const std::string frame = std::to_string(Time::frameCount());
+        for (std::size_t s = 0; s < shots.size(); ++s) {
+            const std::string self = frame + " " + shots[s].o->name + ":TriggerStay ";
+            Lines heardStays, expected;
+            for (const std::string& line : hits()) {
+                if (line.starts_with(self)) heardStays.push_back(line);
+            }
+            if (!Physics2D::GetIgnoreLayerCollision(enemy, heroBullet)) {
+                Physics2D::OverlapCircle(Pos(*shots[s].o), shots[s].radius, enemies, found);
+                for (const std::string& name : Names(found)) expected.push_back(self + name);
+            }
+            EXPECT_EQ(heardStays, expected) << "step " << step;
+            heard += static_cast<int>(heardStays.size());
+        }
+    }
+    EXPECT_GT(heard, 40) << "the shots cross the targets";
 }
 
 TEST_F(CallbackTest, EverySceneStartsFromTheAuthoredMatrix) {

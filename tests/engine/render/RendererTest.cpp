@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "RenderFixture.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ScreenFlash.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TrailRenderer.h"
@@ -195,6 +197,72 @@ TEST_F(RendererTest, ViewportCullLeavesTheFrameAsDrawingEverything) {
     ASSERT_EQ(all.height, culled.height);
     EXPECT_TRUE(all.rgba == culled.rgba);
     EXPECT_TRUE(std::any_of(all.rgba.begin(), all.rgba.end(), [](uint8_t v) { return v > 0 && v < 255; }));
+}
+
+// A renderer keeps the shapes it built and only moves them while nothing they depend on changes;
+// after each change below the kept shapes must give exactly the frame a fresh build gives.
+TEST_F(RendererTest, KeptShapesDrawAsAFreshBuildAfterEveryChange) {
+    camera().backgroundColor = Color::black;
+    const SpriteShape shapes[] = {SpriteShape::Rect, SpriteShape::RoundedRect, SpriteShape::Circle,
+                                  SpriteShape::Ring, SpriteShape::Polygon,     SpriteShape::Star,
+                                  SpriteShape::Triangle, SpriteShape::Diamond, SpriteShape::Bar};
+    auto defOf = [](const std::string& name, SpriteShape shape, float outlineWidth) {
+        return SpriteDef{.name = name, .shape = shape, .pixelSize = {60, 40}, .pivot = {0.2f, 0.7f},
+                         .fill = Color(0.2f, 0.8f, 0.4f, 0.8f), .outline = Color(1, 0, 0, 0.7f),
+                         .outlineWidth = outlineWidth, .cornerRadius = 8,
+                         .inner = 0.3f, .points = 4, .polygon = {{-20, -10}, {40, -15}, {10, 25}}};
+    };
+    std::vector<SpriteRenderer*> all;
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        const std::string name = "kept_" + std::to_string(i);
+        Sprites::Register(defOf(name, shapes[i], 9));
+        const Vector3 at(-1.8f + 1.2f * static_cast<float>(i % 4), -3.0f + 1.5f * static_cast<float>(i / 4), 0);
+        all.push_back(&Make<SpriteRenderer>("s", at, {.sprite = name}));
+    }
+    auto& bar = *all.back();
+    auto fresh = [&] {
+        SpriteShapeCache::enabled = false;
+        Image frame = render().RenderFrameImage();
+        SpriteShapeCache::enabled = true;
+        return frame;
+    };
+    Image before = render().RenderFrameImage();  // every renderer keeps what it built here
+    ASSERT_TRUE(before.rgba == fresh().rgba);
+
+    MaterialPropertyBlock half;
+    half.SetFloat("_Fill", 0.4f);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"moved and turned", [&] {
+             for (SpriteRenderer* r : all) {
+                 r->transform().SetPosition(r->transform().position() + Vector3(0.37f, 0.21f, 0));
+                 r->transform().SetRotation(Quaternion::Euler(0, 0, 23.0f));
+             }
+         }},
+        {"recoloured", [&] { for (SpriteRenderer* r : all) r->color = Color(1, 0.5f, 0.9f, 0.9f); }},
+        {"flipped", [&] { for (SpriteRenderer* r : all) r->flipX = true; }},
+        {"sliced to a new size", [&] {
+             for (SpriteRenderer* r : all) r->drawMode = SpriteDrawMode::Sliced, r->size = Vector2(0.9f, 0.3f);
+         }},
+        {"the bar's fill from a property block", [&] { bar.SetPropertyBlock(half); }},
+        {"zoomed in, so curves divide finer", [&] { camera().SetOrthographicSize(3.5f); }},
+        {"a sprite registered again under its name, with the same colours", [&] {
+             for (size_t i = 0; i < std::size(shapes); ++i) {
+                 Sprites::Register(defOf("kept_" + std::to_string(i), shapes[i], 3));
+             }
+         }},
+        {"another sprite", [&] { for (SpriteRenderer* r : all) r->SetSprite("kept_2"); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        const Image kept = render().RenderFrameImage();
+        EXPECT_FALSE(kept.rgba == before.rgba) << change.what << ": the change shows";
+        EXPECT_TRUE(kept.rgba == fresh().rgba) << change.what;
+        before = kept;
+    }
 }
 
 TEST_F(RendererTest, TrailKeepsPointsForItsTimeAndClears) {
