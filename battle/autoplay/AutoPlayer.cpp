@@ -118,6 +118,8 @@ bool AutoPlayer::NearestLoot(const engine::Vector2& hero, engine::Vector2& at) c
 
 engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
     const engine::Vector2 hero = Flat(heroPos);
+    crowd_ = {};
+    crowd_.frame = frame;
     engine::Vector2 flee;
     engine::Vector2 closeIn;
     if (GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get()) {
@@ -127,6 +129,11 @@ engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
             if (!Live(enemy)) continue;
             const engine::Vector2 away = hero - Flat(enemy->transform().position());
             const float d = away.magnitude();
+            // The skill's look at the crowd rides on this walk (see PressSkill).
+            if (d < kSkillRange) {
+                ++crowd_.near;
+                crowd_.boss = crowd_.boss || enemy->GetComponent<Boss_Data>() != nullptr;
+            }
             if (d < 1e-4f) continue;
             if (d < nearest) {
                 nearest = d;
@@ -194,7 +201,7 @@ const std::vector<engine::Ref<ItemDiamond>>& AutoPlayer::DistinctGems(const Game
     return gems_;
 }
 
-void AutoPlayer::PressSkill(const engine::Vector3& heroPos) const {
+void AutoPlayer::PressSkill(const engine::Vector3& heroPos, int frame) const {
     GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance.Get();
     SkillLoader* skill = loader ? loader->heroSkillLoader.Get() : nullptr;
     if (!skill || skill->Quantity() <= 0 || !skill->gameObject().activeInHierarchy()) return;
@@ -204,7 +211,11 @@ void AutoPlayer::PressSkill(const engine::Vector3& heroPos) const {
     GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance.Get();
     int near = 0;
     bool boss = false;
-    if (spawner) {
+    if (crowd_.frame == frame) {
+        // Steer has just walked the same crowd from the same spot, and nothing moved since.
+        near = crowd_.near;
+        boss = crowd_.boss;
+    } else if (spawner) {
         for (const auto& ref : spawner->enemiesActivate) {
             const engine::GameObject* enemy = ref.Get();
             if (!Live(enemy) || (Flat(enemy->transform().position()) - Flat(heroPos)).magnitude() >= kSkillRange) continue;
@@ -240,7 +251,7 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
     // Play frozen with no board up waits for the skill (the first stage's hint). While the hint is
     // up the stick may not take the thumb, so the skill is pressed before the thumb looks for it.
     if (engine::Time::timeScale() == 0.0f) {
-        PressSkill(hero->transform().position());
+        PressSkill(hero->transform().position(), frame);
         return;
     }
     if (!down_) {
@@ -260,7 +271,7 @@ void AutoPlayer::Poll(int frame, engine::InputQueue& queue) {
     const engine::Vector3 at = hero->transform().position();
     LookForLoot(frame);
     queue.Push(Move(anchor_ + Steer(at, frame) * (static_cast<float>(engine::Screen::width()) * 0.15f)));
-    PressSkill(at);
+    PressSkill(at, frame);
 }
 
 AutoPlayer::StageReport AutoPlayer::ReadStage() {

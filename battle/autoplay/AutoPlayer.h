@@ -60,7 +60,7 @@ public:
     static bool Track(StageReport& report);
 
 private:
-    void PressSkill(const engine::Vector3& hero) const;
+    void PressSkill(const engine::Vector3& hero, int frame) const;
     // The crates and talent boxes of the map, found again now and then.
     void LookForLoot(int frame);
     // Where the nearest loot worth the walk lies from `hero`; false when there is none.
@@ -73,6 +73,13 @@ private:
     // collected), so the new entries are folded in each frame instead of walking them all.
     const std::vector<engine::Ref<ItemDiamond>>& DistinctGems(const GamePlay_Controller& controller);
 
+    // The enemies within the skill's range as Steer last counted them, and in which frame.
+    struct Crowd {
+        int frame = -1;
+        int near = 0;
+        bool boss = false;
+    };
+    Crowd crowd_;
     engine::Vector2 anchor_;
     bool down_ = false;
     Def def_;

@@ -46,6 +46,7 @@ GameObject& TemplateCopier::Build(const GameObject& src, Scene& scene, Transform
         if (copy->isTransform_) obj->transform_ = static_cast<Transform*>(copy);
         obj->components_.emplace_back(copy);
     }
+    for (auto& c : obj->components_) c->transform_ = obj->transform_;
     if (parent) {
         obj->transform_->parent_ = parent;
         parent->children_.push_back(obj->transform_);

@@ -77,7 +77,9 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     // False between construction and attaching to an object.
     bool attached() const { return gameObject_ != nullptr; }
-    Transform& transform() const;
+    // Read from the component itself: almost every component asks this every frame, and going
+    // through the object cost a call and a read of memory the caller seldom has at hand.
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -130,6 +132,8 @@ private:
     friend T* ComponentCast(Component* c);
 
     GameObject* gameObject_ = nullptr;
+    // The object's transform, set with gameObject_ (an object's transform never changes).
+    Transform* transform_ = nullptr;
     const ComponentType* type_ = nullptr;
     uint64_t creationIndex_ = 0;
     int order_ = 0;           // ExecutionOrder(), read once when attached

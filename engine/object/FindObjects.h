@@ -68,15 +68,15 @@ void FindTracked(std::vector<T*>& out, bool includeInactive) {
         while (top->parent()) top = top->parent();
         const GameObject* root = &top->gameObject();
         WalkPlace p{&obj.transform(), -1, 0, 0, &c};
-        for (int s = 0; s < 2 && p.scene < 0; ++s) {
-            const auto& roots = scenes[s]->roots();
-            const auto it = std::find(roots.begin(), roots.end(), root);
-            if (it != roots.end()) {
-                p.scene = s;
-                p.root = static_cast<int>(it - roots.begin());
-            }
-        }
+        // A root lists itself in its own scene only, so one list is searched, and the template
+        // prototypes (each class keeps its own in the dormant set) are passed over at once.
+        Scene* own = &root->scene();
+        p.scene = own == scenes[0] ? 0 : own == scenes[1] ? 1 : -1;
         if (p.scene < 0) continue;
+        const auto& roots = own->roots();
+        const auto it = std::find(roots.begin(), roots.end(), root);
+        if (it == roots.end()) continue;
+        p.root = static_cast<int>(it - roots.begin());
         p.component = -1;
         for (int i = 0; i < obj.componentCount(); ++i) {
             if (&obj.GetComponentAt(i) == static_cast<Component*>(&c)) p.component = i;

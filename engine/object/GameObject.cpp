@@ -49,6 +49,7 @@ GameObject& GameObject::CreateIn(Scene& scene, std::string name, const GameObjec
     Transform* tp = t.get();
     obj->transform_ = tp;
     tp->gameObject_ = obj;
+    tp->transform_ = tp;
     tp->type_ = def.rect ? &ComponentType::Of<RectTransform>() : &ComponentType::Of<Transform>();
     tp->creationIndex_ = Lifecycle::Current().NextCreationIndex();
     tp->awoken_ = true;
@@ -80,6 +81,7 @@ void GameObject::RecountContactHooks() {
 Component& GameObject::Attach(std::unique_ptr<Component> c, const ComponentType& type) {
     Component& ref = *c;
     ref.gameObject_ = this;
+    ref.transform_ = transform_;
     ref.type_ = &type;
     ref.creationIndex_ = Lifecycle::Current().NextCreationIndex();
     if (ref.isBehaviour_) ref.order_ = static_cast<Behaviour&>(ref).ExecutionOrder();

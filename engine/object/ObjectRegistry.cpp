@@ -8,11 +8,6 @@ namespace engine {
 
 thread_local const std::vector<std::pair<ObjectHandle, ObjectHandle>>* CopyRemap::table_ = nullptr;
 
-std::vector<ObjectRegistry::Entry>& ObjectRegistry::Entries() {
-    static std::vector<Entry> entries(1);
-    return entries;
-}
-
 std::vector<uint32_t>& ObjectRegistry::FreeSlots() {
     static std::vector<uint32_t> free;
     return free;
@@ -21,6 +16,7 @@ std::vector<uint32_t>& ObjectRegistry::FreeSlots() {
 ObjectHandle ObjectRegistry::Reserve() {
     auto& e = Entries();
     auto& f = FreeSlots();
+    if (e.empty()) e.emplace_back();  // slot 0 stays unused: {0, 0} is the empty handle
     uint32_t slot;
     if (!f.empty()) {
         slot = f.back();

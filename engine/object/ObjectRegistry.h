@@ -39,7 +39,12 @@ private:
         uint32_t generation = 1;
         bool reserved = false;
     };
-    static std::vector<Entry>& Entries();
+    // Read inline: every Ref resolves through here, thousands of times a frame, and a call to a
+    // function guarding a local static cost more than the look-up itself. An empty vector is
+    // constant-initialised, so the table is usable before any dynamic initialiser runs; slot 0 is
+    // added by the first Reserve.
+    static std::vector<Entry>& Entries() { return entries_; }
+    static constinit inline std::vector<Entry> entries_{};
     static std::vector<uint32_t>& FreeSlots();
 };
 

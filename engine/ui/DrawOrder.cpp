@@ -63,16 +63,34 @@ std::vector<SortGroup> CollectSortGroups() {
 
 std::vector<SortGroup> CollectSortGroupsAsPlaced() {
     std::vector<SortGroup> groups;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    CollectSortGroupsAsPlaced(groups);
+    return groups;
+}
+
+void CollectSortGroupsAsPlaced(std::vector<SortGroup>& out) {
+    static std::vector<Canvas*> canvases;
+    std::vector<Canvas*> list;
+    list.swap(canvases);
+    list.clear();
+    FindObjectsOfType(list);
+    std::size_t used = 0;
+    for (Canvas* c : list) {
         if (!(c->isRootCanvas() || c->overrideSorting) || !ChainEnabled(*c)) continue;
         if (!RectTransform::Of(&c->transform())) continue;
-        SortGroup g{c, c->sortingOrder, {}};
+        if (used == out.size()) out.emplace_back();
+        SortGroup& g = out[used++];
+        g.canvas = c;
+        g.sortingOrder = c->sortingOrder;
+        g.graphics.clear();
         CollectGraphics(*c, g.graphics);
-        groups.push_back(std::move(g));
     }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const SortGroup& a, const SortGroup& b) { return a.sortingOrder < b.sortingOrder; });
-    return groups;
+    out.resize(used);
+    // A handful of groups: an insertion sort keeps ties in hierarchy order, as a stable sort
+    // would, without the stable sort's scratch buffer.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && out[j].sortingOrder < out[j - 1].sortingOrder; --j) std::swap(out[j], out[j - 1]);
+    }
+    if (list.capacity() > canvases.capacity()) list.swap(canvases);
 }
 
 }  // namespace engine::ui

@@ -24,6 +24,9 @@ struct SortGroup {
 std::vector<SortGroup> CollectSortGroups();
 // The same without placing first, for a caller that knows nothing moved since the last placement.
 std::vector<SortGroup> CollectSortGroupsAsPlaced();
+// The same into `out`, whose groups' lists are reused: the pointer casts through the UI every
+// frame it moves, and a fresh list per group each time was an allocation a group a frame.
+void CollectSortGroupsAsPlaced(std::vector<SortGroup>& out);
 // The graphics one sorting canvas draws, back to front: its subtree in hierarchy order, less
 // inactive objects, disabled canvases and nested canvases that sort on their own.
 void CollectGraphics(Canvas& group, std::vector<Graphic*>& out);

@@ -196,7 +196,13 @@ bool UnderBlockingGroupOrMask(Graphic& g, const ui::Ray& ray) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
     std::vector<RaycastResult> out;
-    std::vector<ui::SortGroup> groups = canvasesPlaced ? ui::CollectSortGroupsAsPlaced() : ui::CollectSortGroups();
+    if (!canvasesPlaced) ui::PlaceCanvases();
+    // Kept between calls for its lists' capacity; a cast made from inside one (a graphic's own hit
+    // test) takes a list of its own.
+    static std::vector<ui::SortGroup> kept;
+    std::vector<ui::SortGroup> groups;
+    groups.swap(kept);
+    ui::CollectSortGroupsAsPlaced(groups);
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
         ui::Ray ray = ui::ScreenRay(*g->canvas, screenPoint);
         for (int i = static_cast<int>(g->graphics.size()) - 1; i >= 0; --i) {
@@ -221,6 +227,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
             out.push_back(std::move(r));
         }
     }
+    if (groups.capacity() > kept.capacity()) groups.swap(kept);
     return out;
 }
 

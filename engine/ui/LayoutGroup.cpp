@@ -35,13 +35,35 @@ float ChildSize(const RectTransform& child, int axis, bool controlled) {
 void Rebuild(RectTransform& rt) {
     GameObject& o = rt.gameObject();
     if (!o.activeInHierarchy()) return;
-    if (ContentSizeFitter* f = FitterOf(o)) {
+    // One look through the components for both kinds: every active element of every canvas comes
+    // here each frame, and most have neither. As with GetComponent, the first of each kind counts.
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* group = nullptr;
+    bool fitterSeen = false, groupSeen = false;
+    for (int i = 0; i < o.componentCount() && !(fitterSeen && groupSeen); ++i) {
+        Component* c = &o.GetComponentAt(i);
+        if (!fitterSeen) {
+            if (auto* f = ComponentCast<ContentSizeFitter>(c)) {
+                fitterSeen = true;
+                fitter = f->enabled() ? f : nullptr;
+                continue;
+            }
+        }
+        if (!groupSeen) {
+            if (auto* g = ComponentCast<LayoutGroup>(c)) {
+                groupSeen = true;
+                group = g;
+            }
+        }
+    }
+    if (ContentSizeFitter* f = fitter) {
         Vector2 pref = LayoutRebuilder::PreferredSizeOf(rt);
         for (int a = 0; a < 2; ++a) {
             if (Fits(f, a) && rt.rect().size()[a] != pref[a]) rt.SetSizeWithCurrentAnchors(a, pref[a]);
         }
     }
-    if (LayoutGroup* g = GroupOf(o)) g->SetLayout();
+    // The fitter's resize may not add or remove components, so the group found above stands.
+    if (group && group->enabled()) group->SetLayout();
     for (Transform* c : rt.children()) {
         if (RectTransform* r = RectTransform::Of(c)) Rebuild(*r);
     }

@@ -4,6 +4,7 @@
 #include "engine/object/FindObjects.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "Recorder.h"
 
@@ -253,6 +254,35 @@ TEST_F(LifecycleTest, LookupsFollowAddOrderPreOrderAndActiveRules) {
     EXPECT_EQ(root.transform().Find("B"), &b.transform());
 }
 
+
+// A type kept in a live list (as canvases and buttons are) is found in the order of the plain
+// walk: scene roots in their order, whatever order the components were made in, then persistent
+// roots, with several candidates under one root and roots moved after the fact.
+struct Marked : Behaviour, Tracked<Marked> {};
+
+TEST_F(LifecycleTest, TrackedLookupsFollowTheWalkAcrossRootsAndThePersistentSet) {
+    auto& kept = GameObject::Create("Kept");
+    auto& r0 = GameObject::Create("R0");
+    auto& r1 = GameObject::Create("R1");
+    auto& r2 = GameObject::Create("R2");
+    auto& r0child = GameObject::Create("R0a", {.parent = &r0.transform()});
+    auto& hidden = GameObject::Create("Hidden", {.parent = &r1.transform(), .active = false});
+    SceneManager::DontDestroyOnLoad(kept);
+    auto& mKept = kept.AddComponent<Marked>();
+    auto& m2 = r2.AddComponent<Marked>();
+    auto& m0child = r0child.AddComponent<Marked>();
+    auto& mHidden = hidden.AddComponent<Marked>();
+    auto& m1 = r1.AddComponent<Marked>();
+    auto& m0 = r0.AddComponent<Marked>();
+    auto& m2b = r2.AddComponent<Marked>();
+
+    EXPECT_EQ(FindObjectsOfType<Marked>(), (std::vector<Marked*>{&m0, &m0child, &m1, &m2, &m2b, &mKept}));
+    r2.transform().SetAsFirstSibling();
+    EXPECT_EQ(FindObjectsOfType<Marked>(true), (std::vector<Marked*>{&m2, &m2b, &m0, &m0child, &m1, &mHidden, &mKept}));
+    // Moved under another root, a component follows that root's place.
+    r0.transform().SetParent(&r1.transform());
+    EXPECT_EQ(FindObjectsOfType<Marked>(), (std::vector<Marked*>{&m2, &m2b, &m1, &m0, &m0child, &mKept}));
+}
 TEST_F(LifecycleTest, RefReadsEmptyAfterTeardownAndNeverDangles) {
     auto& o = GameObject::Create("O");
     auto& e = o.AddComponent<Enemy>();

@@ -49,6 +49,9 @@ TEST_F(RaycastTest, AnOverridingCanvasSortsByItsOwnOrder) {
     GameObject& top = MakeCanvas("Popup", 1);
     Panel("Dim", top, {0, 0}, {1080, 1920});
     EXPECT_EQ(HitNames(Screen({0, 0})), (Names{"Raised", "Dim", "Front", "Back"}));
+    // Fewer groups on the next cast leave nothing of the popup behind.
+    top.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(HitNames(Screen({0, 0})), (Names{"Raised", "Front", "Back"}));
 }
 
 TEST_F(RaycastTest, FiltersThatTakeElementsOutOfRayCasts) {
