@@ -6,7 +6,7 @@
 
 #include "battle/damage/Base_FindTarget.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
-#include "core/helpers/LentList.h"
+#include "engine/runtime/LentList.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -27,7 +27,7 @@ engine::GameObject* TargetPick::KeepOrNearest(engine::Ref<engine::GameObject>& t
                                               const engine::Vector2& from) {
     if (!target || !finder.AcceptTarget(target.Get())) {
         static thread_local std::vector<engine::GameObject*> kept;
-        LentList found(kept);
+        engine::LentList found(kept);
         finder.CollectTargets(*found);
         target = Nearest(*found, from);
     }

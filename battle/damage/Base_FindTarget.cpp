@@ -2,7 +2,7 @@
 
 #include "battle/damage/Base_Data.h"
 #include "battle/damage/IVisible.h"
-#include "core/helpers/LentList.h"
+#include "engine/runtime/LentList.h"
 #include "engine/time/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics2D.h"
@@ -10,7 +10,7 @@
 void Base_FindTarget::CollectTargets(std::vector<engine::GameObject*>& out) {
     out.clear();
     engine::ContactFilter2D filter{.layerMask = layerTarget};
-    LentList<engine::Collider2D*> overlaps(*overlaps_);
+    engine::LentList<engine::Collider2D*> overlaps(*overlaps_);
     engine::Physics2D::OverlapCircle(posCheck(), range(), filter, *overlaps);
     for (engine::Collider2D* collider : *overlaps) {
         engine::GameObject* target = &collider->gameObject();
@@ -32,7 +32,7 @@ bool Base_FindTarget::TargetInRange(const engine::GameObject& target) const {
 }
 
 engine::GameObject* Base_FindTarget::FindTarget() {
-    LentList<engine::GameObject*> targets(*found_);
+    engine::LentList<engine::GameObject*> targets(*found_);
     CollectTargets(*targets);
     if (targets->empty()) return nullptr;
     return (*targets)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targets->size())))];
@@ -42,7 +42,7 @@ engine::GameObject* Base_FindTarget::FindTargetNearest() {
     engine::GameObject* nearest = nullptr;
     float best = 0.0f;
     const engine::Vector2 centre = posCheck();
-    LentList<engine::GameObject*> targets(*found_);
+    engine::LentList<engine::GameObject*> targets(*found_);
     CollectTargets(*targets);
     for (engine::GameObject* target : *targets) {
         const engine::Vector3 p = target->transform().position();

@@ -4,7 +4,7 @@
 
 #include "battle/damage/IObjectDestroyed.h"
 #include "battle/damage/IObjectInit.h"
-#include "core/helpers/LentList.h"
+#include "engine/runtime/LentList.h"
 #include "engine/object/GameObject.h"
 
 namespace {
@@ -32,7 +32,7 @@ void ObjectInit::Awake() {
 }
 
 void ObjectInit::InitObject() {
-    LentList lent(g_initParts);
+    engine::LentList lent(g_initParts);
     std::vector<IObjectInit*>& parts = *lent;
     Collect(gameObject(), parts);
     for (IObjectInit* part : parts) part->OnObjectInited();
@@ -40,7 +40,7 @@ void ObjectInit::InitObject() {
 
 void ObjectInit::DestroyObject() {
     // Taken before the switch-off: a disable hook may switch a child off.
-    LentList lent(g_destroyParts);
+    engine::LentList lent(g_destroyParts);
     std::vector<IObjectDestroyed*>& parts = *lent;
     Collect(gameObject(), parts);
     engine::GameObject& object = gameObject();

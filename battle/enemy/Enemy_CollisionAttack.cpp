@@ -5,7 +5,7 @@
 #include "battle/damage/Damager.h"
 #include "battle/damage/IDamageable.h"
 #include "battle/enemy/Enemy_Data.h"
-#include "core/helpers/LentList.h"
+#include "engine/runtime/LentList.h"
 #include "core/state/GameSetup.h"
 #include "core/tables/GeneralUpgradeDatabase.h"
 #include "core/tables/ResourcesData.h"
@@ -55,9 +55,9 @@ void Enemy_CollisionAttack::Attack() {
     // Shared by every attacker, so a crowd's first contacts allocate nothing once the lists have grown.
     static std::vector<engine::Collider2D*> keptFound;
     static std::vector<engine::Collider2D*> keptSolid;
-    LentList found(keptFound);
+    engine::LentList found(keptFound);
     {
-        LentList solid(keptSolid);
+        engine::LentList solid(keptSolid);
         collider->Overlap({.layerMask = layerTarget, .useTriggers = true}, *found);
         collider->Overlap({.layerMask = layerTarget, .useTriggers = false}, *solid);
         found->insert(found->end(), solid->begin(), solid->end());

@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/runtime/FewSort.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -263,14 +264,8 @@ void RenderSystem::OrderPass(std::vector<DrawItem>& items, std::vector<Renderer*
 void RenderSystem::RunPasses(DrawTarget* target) {
     static std::vector<Camera*> order;
     order = cameras_;
-    // By depth, equal depths in the order the cameras came: an insertion sort over the few
-    // cameras keeps that order as a stable sort would, without the buffer it takes each frame.
-    for (size_t i = 1; i < order.size(); ++i) {
-        Camera* c = order[i];
-        size_t j = i;
-        for (; j > 0 && c->depth < order[j - 1]->depth; --j) order[j] = order[j - 1];
-        order[j] = c;
-    }
+    // By depth, equal depths in the order the cameras came.
+    SortFewStable(order, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     passes_.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) passes_[i].camera = order[i];
     GatherPasses();

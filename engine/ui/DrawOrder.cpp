@@ -4,6 +4,8 @@
 
 #include "engine/object/FindObjects.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/FewSort.h"
+#include "engine/runtime/LentList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -45,11 +47,9 @@ void ForEachActiveRootCanvas(const std::function<void(Canvas&)>& f) {
     // The list is kept between frames so the lookup allocates nothing once warm; a call made from
     // inside `f` takes a list of its own.
     static std::vector<Canvas*> kept;
-    std::vector<Canvas*> list;
-    list.swap(kept);
-    ActiveRootCanvases(list);
-    for (Canvas* c : list) f(*c);
-    if (list.capacity() > kept.capacity()) list.swap(kept);
+    LentList list(kept);
+    ActiveRootCanvases(*list);
+    for (Canvas* c : *list) f(*c);
 }
 
 void PlaceCanvases() {
@@ -69,12 +69,10 @@ std::vector<SortGroup> CollectSortGroupsAsPlaced() {
 
 void CollectSortGroupsAsPlaced(std::vector<SortGroup>& out) {
     static std::vector<Canvas*> canvases;
-    std::vector<Canvas*> list;
-    list.swap(canvases);
-    list.clear();
-    FindObjectsOfType(list);
+    LentList list(canvases);
+    FindObjectsOfType(*list);
     std::size_t used = 0;
-    for (Canvas* c : list) {
+    for (Canvas* c : *list) {
         if (!(c->isRootCanvas() || c->overrideSorting) || !ChainEnabled(*c)) continue;
         if (!RectTransform::Of(&c->transform())) continue;
         if (used == out.size()) out.emplace_back();
@@ -85,12 +83,8 @@ void CollectSortGroupsAsPlaced(std::vector<SortGroup>& out) {
         CollectGraphics(*c, g.graphics);
     }
     out.resize(used);
-    // A handful of groups: an insertion sort keeps ties in hierarchy order, as a stable sort
-    // would, without the stable sort's scratch buffer.
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        for (std::size_t j = i; j > 0 && out[j].sortingOrder < out[j - 1].sortingOrder; --j) std::swap(out[j], out[j - 1]);
-    }
-    if (list.capacity() > canvases.capacity()) list.swap(canvases);
+    // Ties stay in hierarchy order.
+    SortFewStable(out, [](const SortGroup& a, const SortGroup& b) { return a.sortingOrder < b.sortingOrder; });
 }
 
 }  // namespace engine::ui

@@ -9,7 +9,7 @@
 #include "battle/hero/Hero_Data.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventDispatcher.h"
-#include "core/helpers/LentList.h"
+#include "engine/runtime/LentList.h"
 #include "core/tables/talents/FidenAttackDatabase.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/render/ParticleSystem.h"
@@ -83,8 +83,8 @@ engine::Routine Fiden_Attack::IEFlame(Fiden_Attack* self) {
             // The lists are lent for this tick only, never across the wait below.
             static std::vector<engine::GameObject*> keptFound;
             static std::vector<engine::Ref<engine::GameObject>> keptInside;
-            LentList found(keptFound);
-            LentList inside(keptInside);
+            engine::LentList found(keptFound);
+            engine::LentList inside(keptInside);
             area->CollectTargets(*found);
             for (engine::GameObject* o : *found) inside->emplace_back(o);
             for (const auto& o : *inside) {

@@ -8,7 +8,7 @@
 #include "arsenal/kit/TargetPick.h"
 #include "battle/projectiles/Laser.h"
 #include "core/events/EventDispatcher.h"
-#include "core/helpers/LentList.h"
+#include "engine/runtime/LentList.h"
 #include "core/pools/PoolingManager.h"
 #include "engine/object/GameObject.h"
 
@@ -70,7 +70,7 @@ engine::Routine Laser_Attack::IEShoot(Laser_Attack* self) {
     {
         // Lent for the search only, never across a wait.
         static std::vector<engine::GameObject*> kept;
-        LentList found(kept);
+        engine::LentList found(kept);
         finder->CollectTargets(*found);
         const int n = std::min(self->countAttack, static_cast<int>(found->size()));
         count = n > 0 ? static_cast<std::size_t>(n) : 0;

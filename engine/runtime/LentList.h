@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+
 template <typename T>
 class LentList {
 public:
@@ -27,3 +29,5 @@ private:
     std::vector<T>& kept_;
     std::vector<T> list_;
 };
+
+}  // namespace engine
