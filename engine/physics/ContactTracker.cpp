@@ -97,13 +97,19 @@ void ContactTracker::FindTriggerTouches(PhysicsWorld& world, Add& add) {
         // Most triggers of a crowd (gems lying about) have nothing near them.
         if (kept && !index.HasCandidates(ti)) continue;
         const PieceIndex::Piece& t = index[ti];
-        if (!PhysicsWorld::Participates(*t.collider)) continue;
         const std::uint32_t layers = world.live_.CollisionMask(t.layer);
         if (!layers) continue;
         const bool dynamic = t.body->GetType() == b2_dynamicBody;
-        const b2Transform& xt = t.body->GetTransform();
-        const auto ts = static_cast<std::uint32_t>(t.collider->state_->index);
+        // The trigger's own state is looked at once a shape touches it: most triggers of a crowd
+        // (shots in flight) touch nothing in a step.
+        int inPlay = -1;
+        std::uint32_t ts = 0;
         auto pairWith = [&](int pi) {
+            if (inPlay < 0) {
+                inPlay = PhysicsWorld::Participates(*t.collider) ? 1 : 0;
+                ts = static_cast<std::uint32_t>(t.collider->state_->index);
+            }
+            if (!inPlay) return;
             const PieceIndex::Piece& p = index[pi];
             if (!PhysicsWorld::Participates(*p.collider)) return;
             const auto ps = static_cast<std::uint32_t>(p.collider->state_->index);
@@ -116,6 +122,8 @@ void ContactTracker::FindTriggerTouches(PhysicsWorld& world, Add& add) {
             index.ForEachTouching(ti, layers, dynamic, pairWith);
             continue;
         }
+        if (!PhysicsWorld::Participates(*t.collider)) continue;
+        const b2Transform& xt = t.body->GetTransform();
         auto test = [&](int pi) {
             const PieceIndex::Piece& p = index[pi];
             if (p.collider == t.collider || p.body == t.body) return;

@@ -72,16 +72,21 @@ b2AABB PieceIndex::TightBox(int piece) const {
 
 const b2AABB& PieceIndex::TreeBox(int piece) const { return reach_[static_cast<std::size_t>(piece)].box; }
 
-void PieceIndex::Place(int piece) {
+b2AABB PieceIndex::Place(int piece) {
     const Piece& p = pieces_[static_cast<std::size_t>(piece)];
     Reach& r = reach_[static_cast<std::size_t>(piece)];
-    if (p.shapeOf->GetType() == b2Shape::e_circle) {
-        const auto& circle = static_cast<const b2CircleShape&>(*p.shapeOf);
-        r.centre = b2Mul(p.body->GetTransform(), circle.m_p);
-        r.radius = circle.m_radius;
-    } else {
+    if (p.shapeOf->GetType() != b2Shape::e_circle) {
         r.radius = -1.0f;
+        return TightBox(piece);
     }
+    const auto& circle = static_cast<const b2CircleShape&>(*p.shapeOf);
+    r.centre = b2Mul(p.body->GetTransform(), circle.m_p);
+    r.radius = circle.m_radius;
+    // What b2CircleShape::ComputeAABB gives, to the bit.
+    b2AABB box;
+    box.lowerBound.Set(r.centre.x - r.radius, r.centre.y - r.radius);
+    box.upperBound.Set(r.centre.x + r.radius, r.centre.y + r.radius);
+    return box;
 }
 
 bool PieceIndex::Touching(int a, const Reach& ra, int b, const Reach& rb) const {
@@ -206,8 +211,7 @@ void PieceIndex::SetLayer(int piece, int layer) {
 
 void PieceIndex::Refresh(int piece, const b2Vec2& displacement) {
     const Piece& p = pieces_[static_cast<std::size_t>(piece)];
-    Place(piece);
-    const b2AABB tight = TightBox(piece);
+    const b2AABB tight = Place(piece);
     Reach& r = reach_[static_cast<std::size_t>(piece)];
     if (!PhysicsWorld::legacyPaths && Keeps(r.box, tight, displacement)) return;
     b2DynamicTree& tree = *trees_[static_cast<std::size_t>(p.layer)];

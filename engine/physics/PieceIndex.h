@@ -217,8 +217,8 @@ private:
     static bool Keeps(const b2AABB& box, const b2AABB& tight, const b2Vec2& displacement);
     // The touch test on the core geometry, for a pair of pieces on two bodies.
     bool Touching(int a, const Reach& ra, int b, const Reach& rb) const;
-    // Brings a piece's record up to where its body is now.
-    void Place(int piece);
+    // Brings a piece's record up to where its body is now; gives the shape's box there.
+    b2AABB Place(int piece);
     void MarkMoved(int piece);
     void AddCandidate(int owner, int other);
     int TakeBlock();
