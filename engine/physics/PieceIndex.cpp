@@ -89,8 +89,7 @@ b2AABB PieceIndex::Place(int piece) {
     return box;
 }
 
-bool PieceIndex::Touching(int a, const Reach& ra, int b, const Reach& rb) const {
-    if (ra.radius >= 0.0f && rb.radius >= 0.0f) return CircleGap(ra.centre, ra.radius, rb.centre, rb.radius) <= kTouchDistance;
+bool PieceIndex::ShapesTouch(int a, int b) const {
     const Piece& pa = pieces_[static_cast<std::size_t>(a)];
     const Piece& pb = pieces_[static_cast<std::size_t>(b)];
     return CoreOverlap(pa.shape(), 0, pa.body->GetTransform(), pb.shape(), 0, pb.body->GetTransform());
@@ -234,13 +233,6 @@ bool PieceIndex::Keeps(const b2AABB& box, const b2AABB& tight, const b2Vec2& dis
     const float sy = 5.0f * b2_aabbExtension + b2_aabbMultiplier * std::fabs(displacement.y);
     return tight.lowerBound.x - box.lowerBound.x <= sx && box.upperBound.x - tight.upperBound.x <= sx &&
            tight.lowerBound.y - box.lowerBound.y <= sy && box.upperBound.y - tight.upperBound.y <= sy;
-}
-
-bool PieceIndex::Near(const b2AABB& a, const b2AABB& b) {
-    b2AABB reach = a;
-    reach.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
-    reach.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
-    return b2TestOverlap(reach, b);
 }
 
 int PieceIndex::TakeBlock() {

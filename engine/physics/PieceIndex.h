@@ -32,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/CoreGeometry.h"
 #include "engine/physics/PhysicsLayers.h"
 
 class b2Body;
@@ -212,11 +213,22 @@ private:
     };
 
     // Boxes within touching distance: the test the pairing makes of a trigger's box.
-    static bool Near(const b2AABB& a, const b2AABB& b);
+    static bool Near(const b2AABB& a, const b2AABB& b) {
+        b2AABB reach = a;
+        reach.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
+        reach.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
+        return b2TestOverlap(reach, b);
+    }
     // Whether a piece's tree box may stay as it is for its shape's box now.
     static bool Keeps(const b2AABB& box, const b2AABB& tight, const b2Vec2& displacement);
     // The touch test on the core geometry, for a pair of pieces on two bodies.
-    bool Touching(int a, const Reach& ra, int b, const Reach& rb) const;
+    bool Touching(int a, const Reach& ra, int b, const Reach& rb) const {
+        if (ra.radius >= 0.0f && rb.radius >= 0.0f) {
+            return CircleGap(ra.centre, ra.radius, rb.centre, rb.radius) <= kTouchDistance;
+        }
+        return ShapesTouch(a, b);
+    }
+    bool ShapesTouch(int a, int b) const;
     // Brings a piece's record up to where its body is now; gives the shape's box there.
     b2AABB Place(int piece);
     void MarkMoved(int piece);
