@@ -75,13 +75,8 @@ const b2AABB& PieceIndex::TreeBox(int piece) const { return reach_[static_cast<s
 b2AABB PieceIndex::Place(int piece) {
     const Piece& p = pieces_[static_cast<std::size_t>(piece)];
     Reach& r = reach_[static_cast<std::size_t>(piece)];
-    if (p.shapeOf->GetType() != b2Shape::e_circle) {
-        r.radius = -1.0f;
-        return TightBox(piece);
-    }
-    const auto& circle = static_cast<const b2CircleShape&>(*p.shapeOf);
-    r.centre = b2Mul(p.body->GetTransform(), circle.m_p);
-    r.radius = circle.m_radius;
+    if (r.radius < 0.0f) return TightBox(piece);
+    r.centre = b2Mul(p.body->GetTransform(), p.circleCentre);
     // What b2CircleShape::ComputeAABB gives, to the bit.
     b2AABB box;
     box.lowerBound.Set(r.centre.x - r.radius, r.centre.y - r.radius);
@@ -103,6 +98,13 @@ void PieceIndex::Insert(int piece) {
     Reach& r = reach_[static_cast<std::size_t>(piece)];
     r.box = trees_[layer]->GetFatAABB(p.proxy);
     r.layer = p.layer;
+    if (p.shapeOf->GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(*p.shapeOf);
+        p.circleCentre = circle.m_p;
+        r.radius = circle.m_radius;
+    } else {
+        r.radius = -1.0f;
+    }
     Place(piece);
     ++counts_[layer];
     occupied_ |= 1u << layer;
@@ -259,6 +261,20 @@ void PieceIndex::FreeChain(int block) {
     }
 }
 
+void PieceIndex::Append(int owner, int& tail, int other) {
+    if (tail < 0 || blocks_[static_cast<std::size_t>(tail)].count == CandidateBlock::kSize) {
+        const int b = TakeBlock();  // may move the blocks
+        if (tail < 0) {
+            firstBlock_[static_cast<std::size_t>(owner)] = b;
+        } else {
+            blocks_[static_cast<std::size_t>(tail)].next = b;
+        }
+        tail = b;
+    }
+    CandidateBlock& block = blocks_[static_cast<std::size_t>(tail)];
+    block.items[static_cast<std::size_t>(block.count++)] = {other, reach_[static_cast<std::size_t>(other)].generation};
+}
+
 void PieceIndex::AddCandidate(int owner, int other) {
     const std::uint32_t generation = reach_[static_cast<std::size_t>(other)].generation;
     int last = -1;
@@ -273,17 +289,7 @@ void PieceIndex::AddCandidate(int owner, int other) {
         }
         last = b;
     }
-    if (last < 0 || blocks_[static_cast<std::size_t>(last)].count == CandidateBlock::kSize) {
-        const int b = TakeBlock();  // may move the blocks
-        if (last < 0) {
-            firstBlock_[static_cast<std::size_t>(owner)] = b;
-        } else {
-            blocks_[static_cast<std::size_t>(last)].next = b;
-        }
-        last = b;
-    }
-    CandidateBlock& block = blocks_[static_cast<std::size_t>(last)];
-    block.items[static_cast<std::size_t>(block.count++)] = {other, generation};
+    Append(owner, last, other);
 }
 
 void PieceIndex::UpdateCandidates(const PhysicsLayerTable& live) {
@@ -302,6 +308,14 @@ void PieceIndex::UpdateCandidates(const PhysicsLayerTable& live) {
         reach.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
         const bool trigger = m.trigger();
         const b2Body* body = m.body;
+        // A trigger's lookup finds every candidate it keeps itself, so its list is made afresh
+        // from it, with no search for the ones it already had.
+        int tail = -1;
+        if (trigger) {
+            int& head = firstBlock_[static_cast<std::size_t>(mi)];
+            FreeChain(head);
+            head = -1;
+        }
         Query(layers, reach, [&](int pi) {
             const Piece& p = pieces_[static_cast<std::size_t>(pi)];
             // Two shapes of one body never pair, and a piece's body is its own for its lifetime.
@@ -310,7 +324,7 @@ void PieceIndex::UpdateCandidates(const PhysicsLayerTable& live) {
                 if (p.trigger() && pi < mi) {
                     AddCandidate(pi, mi);
                 } else {
-                    AddCandidate(mi, pi);
+                    Append(mi, tail, pi);
                 }
             } else if (p.trigger()) {
                 AddCandidate(pi, mi);

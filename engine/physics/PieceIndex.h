@@ -66,6 +66,7 @@ public:
         int triggerSlot = -1;            // in triggers(), for a trigger
         std::uint32_t generation = 0;    // bumped when the entry is freed, so stale candidates drop
         bool moved = false;              // in moved_, waiting for its candidates to be looked up
+        b2Vec2 circleCentre{0.0f, 0.0f};  // a circle's centre in its body's frame
 
         bool trigger() const { return fixture == nullptr; }
         const b2Shape& shape() const { return *shapeOf; }
@@ -233,6 +234,9 @@ private:
     b2AABB Place(int piece);
     void MarkMoved(int piece);
     void AddCandidate(int owner, int other);
+    // Adds a candidate after the block `tail` of the owner's list (-1: the list is empty), which
+    // it moves on to the block the candidate went into.
+    void Append(int owner, int& tail, int other);
     int TakeBlock();
     void FreeChain(int block);
 
