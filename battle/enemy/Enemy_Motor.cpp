@@ -1,8 +1,8 @@
 #include "battle/enemy/Enemy_Motor.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "core/helpers/Quaternion2D.h"
 #include "core/state/GameSetup.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -76,16 +76,7 @@ void Enemy_Motor::Chase() {
     if (bodyEnemy) Face(*bodyEnemy, p.x > at.x);
 }
 
-void Enemy_Motor::Face(engine::Transform& body, bool right) {
-    // A crowd faces the same way frame after frame: the turn is worked out once, and a body
-    // already turned that way (bit for bit) is not written again.
-    static const engine::Quaternion kRight = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
-    static const engine::Quaternion kLeft = engine::Quaternion::Euler(0.0f, 0.0f, 0.0f);
-    const engine::Quaternion& turn = right ? kRight : kLeft;
-    const engine::Quaternion& now = body.localRotation();
-    if (std::memcmp(&now, &turn, sizeof turn) == 0) return;
-    body.SetLocalRotation(turn);
-}
+void Enemy_Motor::Face(engine::Transform& body, bool right) { Quaternion2D::Mirror(body, right); }
 
 void Enemy_Motor::Stun() {
     // A stun on a stunned enemy starts the count again; the speed to come back to stays the

@@ -1,6 +1,9 @@
 #include "core/helpers/Quaternion2D.h"
 
+#include <cstring>
+
 #include "engine/math/Mathf.h"
+#include "engine/object/Transform.h"
 
 using engine::Mathf;
 using engine::Quaternion;
@@ -23,4 +26,12 @@ Quaternion Quaternion2D::RotateTowards(const Quaternion& from, const Quaternion&
     if (dot > 0.999999f) return to;
     const float angle = 2.0f * Mathf::Acos(Mathf::Min(dot, 1.0f)) * Mathf::Rad2Deg;
     return Quaternion::Slerp(flat, to, Mathf::Min(1.0f, delta / angle));
+}
+
+void Quaternion2D::Mirror(engine::Transform& figure, bool mirrored) {
+    static const Quaternion kMirrored = Quaternion::Euler(0.0f, 180.0f, 0.0f);
+    const Quaternion& turn = mirrored ? kMirrored : Quaternion::identity;
+    const Quaternion& now = figure.localRotation();
+    if (std::memcmp(&now, &turn, sizeof turn) == 0) return;
+    figure.SetLocalRotation(turn);
 }

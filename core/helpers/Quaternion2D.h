@@ -3,6 +3,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class Transform;
+}
+
 class Quaternion2D {
 public:
     // About z by the signed angle from one direction to the other; the identity when either is
@@ -10,4 +14,8 @@ public:
     static engine::Quaternion FromToRotation(const engine::Vector2& from, const engine::Vector2& to);
     // From `from`'s turn about z toward `to` by at most `delta` degrees.
     static engine::Quaternion RotateTowards(const engine::Quaternion& from, const engine::Quaternion& to, float delta);
+    // A figure's facing: its local rotation a half turn about the vertical axis when mirrored,
+    // else none. Crowds face the same way frame after frame, so the turn is worked out once and
+    // a figure already turned that way (bit for bit) is not written again.
+    static void Mirror(engine::Transform& figure, bool mirrored);
 };
