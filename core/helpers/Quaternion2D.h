@@ -9,6 +9,10 @@ class Transform;
 
 class Quaternion2D {
 public:
+    // Quaternion::Euler(0, 0, degrees) bit for bit, without turning about the two axes that do
+    // not turn: the sine and cosine of a zero half angle are exactly 0 and 1, and their product
+    // is exactly the identity.
+    static engine::Quaternion AboutZ(float degrees);
     // About z by the signed angle from one direction to the other; the identity when either is
     // (near) zero.
     static engine::Quaternion FromToRotation(const engine::Vector2& from, const engine::Vector2& to);
