@@ -16,7 +16,10 @@ void Enemy_Motor::Awake() {
     if (GameSetup::gameMode == GameMode::normal && GameSetup::gameLevel != GameLevel::normal) speedWithHardLevel = 1.2f;
 }
 
-engine::Transform& Enemy_Motor::Heading() { return body ? *body : transform(); }
+engine::Transform& Enemy_Motor::Heading() {
+    engine::Transform* turning = body.Get();
+    return turning ? *turning : transform();
+}
 
 float Enemy_Motor::speedCurrent() const {
     const float alive = data && data->isLife() ? 1.0f : 0.0f;
@@ -69,11 +72,11 @@ void Enemy_Motor::Chase() {
             engine::Transform& heading = Heading();
             mover->SetDestination(at + heading.right(), callback, 1.0f);
             const float angle = std::atan2(to.y, to.x) * engine::Mathf::Rad2Deg;
-            const engine::Quaternion aim = engine::Quaternion::AngleAxis(angle, engine::Vector3::forward);
+            const engine::Quaternion aim = Quaternion2D::AngleAboutZ(angle);
             heading.SetRotation(engine::Quaternion::Lerp(heading.rotation(), aim, speedRotate * engine::Time::deltaTime()));
         }
     }
-    if (bodyEnemy) Face(*bodyEnemy, p.x > at.x);
+    if (engine::Transform* skin = bodyEnemy.Get()) Face(*skin, p.x > at.x);
 }
 
 void Enemy_Motor::Face(engine::Transform& body, bool right) { Quaternion2D::Mirror(body, right); }

@@ -15,6 +15,12 @@ Quaternion Quaternion2D::AboutZ(float degrees) {
     return Quaternion::identity * Quaternion(0.0f, 0.0f, std::sin(half), std::cos(half));
 }
 
+Quaternion Quaternion2D::AngleAboutZ(float degrees) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(half);
+    return {0.0f * s, 0.0f * s, s, std::cos(half)};
+}
+
 Quaternion Quaternion2D::FromToRotation(const Vector2& from, const Vector2& to) {
     const Vector2 a = from.normalized();
     const Vector2 b = to.normalized();

@@ -13,6 +13,9 @@ public:
     // not turn: the sine and cosine of a zero half angle are exactly 0 and 1, and their product
     // is exactly the identity.
     static engine::Quaternion AboutZ(float degrees);
+    // Quaternion::AngleAxis(degrees, Vector3::forward) bit for bit (its x and y are zeros signed
+    // like the sine), without normalising an axis that is already of unit length.
+    static engine::Quaternion AngleAboutZ(float degrees);
     // About z by the signed angle from one direction to the other; the identity when either is
     // (near) zero.
     static engine::Quaternion FromToRotation(const engine::Vector2& from, const engine::Vector2& to);
