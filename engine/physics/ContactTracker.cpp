@@ -94,30 +94,44 @@ void ContactTracker::FindTriggerTouches(PhysicsWorld& world, Add& add) {
     }
     candidatesKept_ = kept;
     for (const int ti : index.triggers()) {
+        // Most triggers of a crowd (gems lying about) have nothing near them.
+        if (kept && !index.HasCandidates(ti)) continue;
         const PieceIndex::Piece& t = index[ti];
-        if (!PhysicsWorld::Participates(*t.collider)) continue;
         const std::uint32_t layers = world.live_.CollisionMask(t.layer);
         if (!layers) continue;
         const bool dynamic = t.body->GetType() == b2_dynamicBody;
-        const b2Transform& xt = t.body->GetTransform();
-        const auto ts = static_cast<std::uint32_t>(t.collider->state_->index);
-        // The geometry before the colliders' own state: most candidates in a crowd lie apart, and
-        // the test needs only what the piece and its body already hold.
-        auto test = [&](int pi) {
+        // The trigger's own state is looked at once a shape touches it: most triggers of a crowd
+        // (shots in flight) touch nothing in a step.
+        int inPlay = -1;
+        std::uint32_t ts = 0;
+        auto pairWith = [&](int pi) {
+            if (inPlay < 0) {
+                inPlay = PhysicsWorld::Participates(*t.collider) ? 1 : 0;
+                ts = static_cast<std::uint32_t>(t.collider->state_->index);
+            }
+            if (!inPlay) return;
             const PieceIndex::Piece& p = index[pi];
-            if (p.collider == t.collider || p.body == t.body) return;
-            if (!(layers & (1u << p.layer))) return;
-            if (!dynamic && p.body->GetType() != b2_dynamicBody) return;
-            if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
             if (!PhysicsWorld::Participates(*p.collider)) return;
             const auto ps = static_cast<std::uint32_t>(p.collider->state_->index);
             if (!Listened(ts, ps, kTriggerHooks)) return;
             add(ts, ps, nullptr, true);
         };
         if (kept) {
-            index.ForEachCandidate(ti, test);
+            // The geometry before the colliders' own state: most candidates in a crowd lie apart,
+            // and the index tests them on what it keeps of each piece.
+            index.ForEachTouching(ti, layers, dynamic, pairWith);
             continue;
         }
+        if (!PhysicsWorld::Participates(*t.collider)) continue;
+        const b2Transform& xt = t.body->GetTransform();
+        auto test = [&](int pi) {
+            const PieceIndex::Piece& p = index[pi];
+            if (p.collider == t.collider || p.body == t.body) return;
+            if (!(layers & (1u << p.layer))) return;
+            if (!dynamic && p.body->GetType() != b2_dynamicBody) return;
+            if (!CoreOverlap(t.shape(), 0, xt, p.shape(), 0, p.body->GetTransform())) return;
+            pairWith(pi);
+        };
         b2AABB box = index.TightBox(ti);
         box.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
         box.upperBound += b2Vec2(kTouchDistance, kTouchDistance);

@@ -41,8 +41,7 @@ float CoreDistance(const b2Shape& a, int childA, const b2Transform& xa, const b2
     if (a.GetType() == b2Shape::e_circle && b.GetType() == b2Shape::e_circle) {
         const auto& ca = static_cast<const b2CircleShape&>(a);
         const auto& cb = static_cast<const b2CircleShape&>(b);
-        float gap = b2Distance(b2Mul(xa, ca.m_p), b2Mul(xb, cb.m_p)) - ca.m_radius - cb.m_radius;
-        return gap > 0.0f ? gap : 0.0f;
+        return CircleGap(b2Mul(xa, ca.m_p), ca.m_radius, b2Mul(xb, cb.m_p), cb.m_radius);
     }
     b2DistanceInput input;
     input.proxyA = CoreProxy(a, childA);

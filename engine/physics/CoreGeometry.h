@@ -11,6 +11,12 @@ namespace engine {
 // Shapes at most this far apart overlap, so touching counts.
 inline constexpr float kTouchDistance = 0.01f;
 
+// Gap between two circles given by their world centres; 0 when they overlap.
+inline float CircleGap(const b2Vec2& ca, float ra, const b2Vec2& cb, float rb) {
+    const float gap = b2Distance(ca, cb) - ra - rb;
+    return gap > 0.0f ? gap : 0.0f;
+}
+
 // The shape's child as GJK sees it, with the skin taken off polygons and edges.
 b2DistanceProxy CoreProxy(const b2Shape& shape, int child);
 

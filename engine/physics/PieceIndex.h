@@ -12,6 +12,13 @@
 // looked up in the trees again only when its tree box changed (it was inserted, moved out of its
 // fattened box, or changed layer), and a candidate stays until the two tree boxes part. A step
 // then costs what moved, not the whole crowd.
+//
+// Pairing reads, for each candidate, only a small record of the piece (its tree box, and a
+// circle's centre and radius, kept up by Refresh), so the shapes and bodies of the crowd are
+// visited only for the few pairs that are not two circles. The per-piece storage grows by whole
+// blocks, so a world that reached a new peak of shapes or candidates once does not allocate again
+// for the next few.
+#include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
@@ -25,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/CoreGeometry.h"
 #include "engine/physics/PhysicsLayers.h"
 
 class b2Body;
@@ -58,6 +66,7 @@ public:
         int triggerSlot = -1;            // in triggers(), for a trigger
         std::uint32_t generation = 0;    // bumped when the entry is freed, so stale candidates drop
         bool moved = false;              // in moved_, waiting for its candidates to be looked up
+        b2Vec2 circleCentre{0.0f, 0.0f};  // a circle's centre in its body's frame
 
         bool trigger() const { return fixture == nullptr; }
         const b2Shape& shape() const { return *shapeOf; }
@@ -96,21 +105,49 @@ public:
     // Forgets every candidate; the next update looks every trigger up afresh. For a change of the
     // matrix, which decides which trees a piece is looked up in.
     void ResetCandidates();
-    // Calls f(piece) for each candidate of trigger piece `trigger`, first dropping those that were
-    // removed or whose tree boxes parted.
+    bool HasCandidates(int trigger) const { return firstBlock_[static_cast<std::size_t>(trigger)] >= 0; }
+    // Calls f(piece) for each candidate of trigger piece `trigger` on one of `layers` whose shape
+    // lies within touching distance of the trigger's, first dropping the candidates that were
+    // removed or whose tree boxes parted. Unless the trigger's body is dynamic, only pieces on
+    // dynamic bodies count. f must not change the index.
     template <class F>
-    void ForEachCandidate(int trigger, F&& f) {
-        std::vector<Candidate>& list = candidates_[static_cast<std::size_t>(trigger)];
-        const b2AABB& own = TreeBox(trigger);
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const Candidate c = list[i];
-            const Piece& p = pieces_[static_cast<std::size_t>(c.piece)];
-            if (p.generation != c.generation || !Near(own, TreeBox(c.piece))) continue;
-            list[kept++] = c;
+    void ForEachTouching(int trigger, std::uint32_t layers, bool dynamic, F&& f) {
+        const Reach& own = reach_[static_cast<std::size_t>(trigger)];
+        int& head = firstBlock_[static_cast<std::size_t>(trigger)];
+        // Kept candidates are packed toward the front of the chain as it is read.
+        int w = head, wPrev = -1, wi = 0;
+        for (int b = head; b >= 0;) {
+            const int count = blocks_[static_cast<std::size_t>(b)].count;
+            const int next = blocks_[static_cast<std::size_t>(b)].next;
+            for (int i = 0; i < count; ++i) {
+                const Candidate c = blocks_[static_cast<std::size_t>(b)].items[static_cast<std::size_t>(i)];
+                const Reach& other = reach_[static_cast<std::size_t>(c.piece)];
+                if (other.generation != c.generation || !Near(own.box, other.box)) continue;
+                if (wi == CandidateBlock::kSize) {
+                    blocks_[static_cast<std::size_t>(w)].count = wi;
+                    wPrev = w;
+                    w = blocks_[static_cast<std::size_t>(w)].next;
+                    wi = 0;
+                }
+                blocks_[static_cast<std::size_t>(w)].items[static_cast<std::size_t>(wi++)] = c;
+                if (!(layers & (1u << other.layer))) continue;
+                if (!dynamic && pieces_[static_cast<std::size_t>(c.piece)].body->GetType() != b2_dynamicBody) continue;
+                if (Touching(trigger, own, c.piece, other)) f(c.piece);
+            }
+            b = next;
         }
-        list.resize(kept);
-        for (std::size_t i = 0; i < list.size(); ++i) f(list[i].piece);
+        if (wi == 0) {
+            FreeChain(w);
+            if (wPrev >= 0) {
+                blocks_[static_cast<std::size_t>(wPrev)].next = -1;
+            } else {
+                head = -1;
+            }
+        } else {
+            blocks_[static_cast<std::size_t>(w)].count = wi;
+            FreeChain(blocks_[static_cast<std::size_t>(w)].next);
+            blocks_[static_cast<std::size_t>(w)].next = -1;
+        }
     }
     std::size_t candidateCount() const;
 
@@ -161,10 +198,47 @@ public:
     }
 
 private:
+    // What pairing reads of a piece, by piece.
+    struct Reach {
+        b2AABB box;                    // its box in its tree
+        b2Vec2 centre{0.0f, 0.0f};     // a circle's centre in the world, where its body is now
+        float radius = -1.0f;          // a circle's radius; negative for any other shape
+        std::uint32_t generation = 0;  // as Piece::generation
+        int layer = 0;
+    };
+    struct CandidateBlock {
+        static constexpr int kSize = 7;
+        std::array<Candidate, kSize> items;
+        int count = 0;
+        int next = -1;  // the trigger's next block, or the next free one
+    };
+
     // Boxes within touching distance: the test the pairing makes of a trigger's box.
-    static bool Near(const b2AABB& a, const b2AABB& b);
+    static bool Near(const b2AABB& a, const b2AABB& b) {
+        b2AABB reach = a;
+        reach.lowerBound -= b2Vec2(kTouchDistance, kTouchDistance);
+        reach.upperBound += b2Vec2(kTouchDistance, kTouchDistance);
+        return b2TestOverlap(reach, b);
+    }
+    // Whether a piece's tree box may stay as it is for its shape's box now.
+    static bool Keeps(const b2AABB& box, const b2AABB& tight, const b2Vec2& displacement);
+    // The touch test on the core geometry, for a pair of pieces on two bodies.
+    bool Touching(int a, const Reach& ra, int b, const Reach& rb) const {
+        if (ra.radius >= 0.0f && rb.radius >= 0.0f) {
+            return CircleGap(ra.centre, ra.radius, rb.centre, rb.radius) <= kTouchDistance;
+        }
+        return ShapesTouch(a, b);
+    }
+    bool ShapesTouch(int a, int b) const;
+    // Brings a piece's record up to where its body is now; gives the shape's box there.
+    b2AABB Place(int piece);
     void MarkMoved(int piece);
     void AddCandidate(int owner, int other);
+    // Adds a candidate after the block `tail` of the owner's list (-1: the list is empty), which
+    // it moves on to the block the candidate went into.
+    void Append(int owner, int& tail, int other);
+    int TakeBlock();
+    void FreeChain(int block);
 
     static int PieceOf(const b2DynamicTree& tree, int32 proxy) {
         return static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy))) - 1;
@@ -174,9 +248,12 @@ private:
     void Withdraw(int piece);
 
     std::vector<Piece> pieces_;
-    // By piece; made the first time the entry holds a trigger and kept for its later ones, so a
-    // Piece's shapeOf stays valid as pieces_ grows.
-    std::vector<std::unique_ptr<PieceShape>> owned_;
+    std::vector<Reach> reach_;
+    // The triggers' own shapes, each in a slot of its own; shapeOf of every trigger piece is set
+    // again when this grows.
+    std::vector<PieceShape> owned_;
+    std::vector<int> freeOwned_;
+    std::vector<int> ownedSlot_;  // by piece, into owned_, for a trigger
     std::vector<int> free_;
     std::vector<int> triggers_;
     std::array<std::unique_ptr<b2DynamicTree>, kLayerCount> trees_;
@@ -184,8 +261,11 @@ private:
     std::array<int, kLayerCount> triggerCounts_{};
     std::uint32_t occupied_ = 0;         // bit L set while layer L's tree holds a piece
     std::uint32_t triggerLayers_ = 0;    // bit L set while layer L's tree holds a trigger
-    // By piece, for triggers; a list keeps its room when the entry is reused.
-    std::vector<std::vector<Candidate>> candidates_;
+    // A trigger's candidates are a chain of blocks, by piece the first (-1 for none); freed blocks
+    // are chained from freeBlock_.
+    std::vector<CandidateBlock> blocks_;
+    std::vector<int> firstBlock_;
+    int freeBlock_ = -1;
     std::vector<int> moved_;
 };
 

@@ -356,6 +356,8 @@ TEST_F(CallbackTest, MovingTriggersHearWhatAnOverlapQueryFindsAtEveryStep) {
     }
     const int enemy = LayerMask::NameToLayer("Enemy"), item = LayerMask::NameToLayer("Item");
     const int heroBullet = LayerMask::NameToLayer("HeroBullet");
+    GameObject* nudged = nullptr;
+    GameObject* swung = nullptr;
     // What the crowd does before a given step.
     auto change = [&](int step) {
         switch (step) {
@@ -373,6 +375,21 @@ TEST_F(CallbackTest, MovingTriggersHearWhatAnOverlapQueryFindsAtEveryStep) {
             case 50: Physics2D::IgnoreLayerCollision(enemy, heroBullet); break;
             case 51: targets[16]->transform().SetPosition(Vector3(0.7f, 0.0f, 0)); break;  // arrives while ignored
             case 55: Physics2D::IgnoreLayerCollision(enemy, heroBullet, false); break;
+            case 56:
+                // 0.02 clear of the resting shot; then nudged to 0.005 and back, too little to
+                // leave its box in the tree, and grown into it and back.
+                nudged = &Circle("Nudged", {1.42f, 0.2f}, 0.2f, false, "Enemy").gameObject();
+                // A shape off its object's centre, swung onto the resting shot and back.
+                swung = &Make("Swung", {0.7f, 1.0f}, "Enemy");
+                swung->AddComponent<CircleCollider2D>({.radius = 0.2f, .offset = {0.6f, 0}});
+                Box("Plank", {1.5f, -0.78f}, {0.4f, 0.4f}, "Enemy");  // in a shot's way
+                break;
+            case 58: nudged->transform().SetPosition(Vector3(1.405f, 0.2f, 0)); break;
+            case 60: nudged->transform().SetPosition(Vector3(1.42f, 0.2f, 0)); break;
+            case 62: nudged->GetComponent<CircleCollider2D>()->SetRadius(0.25f); break;
+            case 64: nudged->GetComponent<CircleCollider2D>()->SetRadius(0.2f); break;
+            case 65: swung->transform().SetRotation(Quaternion::Euler(0, 0, -90)); break;
+            case 67: swung->transform().SetRotation(Quaternion::Euler(0, 0, 0)); break;
             default: break;
         }
     };
