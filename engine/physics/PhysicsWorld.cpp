@@ -545,7 +545,23 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::RefreshPieces(const Collider2D& c, const b2Vec2& displacement) {
-    for (int piece : c.state_->pieces) index_.Refresh(piece, displacement);
+    for (int piece : c.state_->pieces) {
+        if (!legacyPaths && StillFits(piece, displacement)) continue;
+        index_.Refresh(piece, displacement);
+    }
+}
+
+bool PhysicsWorld::StillFits(int piece, const b2Vec2& displacement) const {
+    // Box2D's tree re-inserts a box that still holds its shape once the box lies too far from
+    // where a fresh one would: a shot crossing its box stretched ahead of it was re-inserted,
+    // and its candidates looked up again, every second frame. Here a box that holds its shape is
+    // kept while it is no larger than Box2D lets a box grow, wherever the shape sits in it.
+    const b2AABB& tree = index_.TreeBox(piece);
+    const b2AABB tight = index_.TightBox(piece);
+    if (!tree.Contains(tight)) return false;
+    const float margin = b2_aabbExtension;
+    const float ahead = b2_aabbMultiplier * (std::fabs(displacement.x) + std::fabs(displacement.y));
+    return tree.GetPerimeter() <= tight.GetPerimeter() + 2.0f * (4.0f * margin + ahead) + 16.0f * margin;
 }
 
 void PhysicsWorld::RefreshPieces(const Rigidbody2D& rb, const b2Vec2& displacement) {

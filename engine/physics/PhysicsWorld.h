@@ -128,6 +128,8 @@ private:
     // Re-fits the collider's boxes in the PieceIndex after its body moved.
     void RefreshPieces(const Collider2D& c, const b2Vec2& displacement);
     void RefreshPieces(const Rigidbody2D& rb, const b2Vec2& displacement);
+    // The piece's tree box still holds its shape and is not grown too large to keep.
+    bool StillFits(int piece, const b2Vec2& displacement) const;
     Rigidbody2D* FindBody(const Collider2D& c) const;
     // In the world, with a simulated body if it has one: visible to queries and pairs.
     static bool Participates(const Collider2D& c) {
