@@ -417,6 +417,7 @@ void PhysicsWorld::Register(Collider2D& c) {
     st.index = static_cast<int>(slots_.size());
     ++st.session;
     slots_.push_back({&c, c.id(), c.handle(), st.session});
+    builtPoses_.emplace_back();
     st.dirty = true;
     QueueCollider(c);
     Watch(c.transform(), &c, nullptr);
@@ -428,6 +429,8 @@ void PhysicsWorld::Unregister(Collider2D& c) {
     const int i = st.index;
     slots_[static_cast<size_t>(i)] = slots_.back();
     slots_.pop_back();
+    builtPoses_[static_cast<size_t>(i)] = builtPoses_.back();
+    builtPoses_.pop_back();
     if (static_cast<size_t>(i) < slots_.size()) {
         Collider2D& moved = *slots_[static_cast<size_t>(i)].collider;
         moved.state_->index = i;
@@ -484,6 +487,14 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     const std::uint64_t stamp = t.PoseStamp();
     if (!st.dirty && stamp == st.poseStamp) return;
     st.poseStamp = stamp;
+    // On its body's own object, a shape sits where its body is whatever the position: only a
+    // turn or a scale can change how it is placed on the body, and with the transform's rotation
+    // and matrix as they were at the build, its fixtures stand as built. (The body found would be
+    // this one: it is on the collider's own object, and a nearer one would have marked it dirty.)
+    if (!st.dirty && !legacyPaths && st.body && st.body->state_->transform == &t &&
+        builtPoses_[static_cast<size_t>(st.index)].Same(t)) {
+        return;
+    }
     bool rebuild = st.dirty;
     st.dirty = false;
 
@@ -620,7 +631,27 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2D& frame, const Vec
     }
     st.builtFrame = frame;
     st.builtScale = scale;
+    builtPoses_[static_cast<size_t>(st.index)].Take(c.transform());
     if (st.body) MarkMassDirty(*st.body);
+}
+
+bool PhysicsWorld::BuiltPose::Same(const Transform& t) const {
+    if (!rotation.Exactly(t.rotation())) return false;
+    const Matrix4x4& m = t.localToWorldMatrix();
+    for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 3; ++k) {
+            if (linear[r * 3 + k] != m.at(r, k)) return false;
+        }
+    }
+    return true;
+}
+
+void PhysicsWorld::BuiltPose::Take(const Transform& t) {
+    rotation = t.rotation();
+    const Matrix4x4& m = t.localToWorldMatrix();
+    for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 3; ++k) linear[r * 3 + k] = m.at(r, k);
+    }
 }
 
 // ---- bodies ----

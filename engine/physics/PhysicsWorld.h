@@ -219,6 +219,15 @@ private:
     void BumpSession(Collider2D& c);
 
     std::vector<ColliderSlot> slots_;
+    // By slot: the transform's rotation and linear part when the collider's fixtures were built,
+    // which with its position alone changed since place them the same on a body of its object.
+    struct BuiltPose {
+        Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // matches no rotation until a build
+        float linear[9] = {};
+        bool Same(const Transform& t) const;
+        void Take(const Transform& t);
+    };
+    std::vector<BuiltPose> builtPoses_;
     std::vector<Rigidbody2D*> bodies_;
     ContactTracker contacts_;
     std::vector<ObjectHandle> pendingBodies_;
