@@ -30,13 +30,17 @@ Transform::Transform(const Transform& o)
 void Transform::SetPoseWatcher(PoseWatcher watcher) { poseWatcher = watcher; }
 
 void Transform::PoseWritten() {
+    worldDirty_ = true;
+    PoseChanged();
+}
+
+void Transform::PoseChanged() {
     // A dirty transform's subtree is already dirty (cleaning goes top-down), so the walk can stop
     // there; a child that code has since marked unchanged still needs its flag set again. The
     // stamps of a dirty subtree are drawn when it is cleaned, so a skipped child needs nothing.
-    worldDirty_ = true;
     hasChanged = true;
     // A child skipped below became dirty through this walk earlier, which told its watcher then.
-    if (poseWatched_ && poseWatcher) poseWatcher(*this);
+    if (poseWatch_ && poseWatcher) poseWatcher(*this);
     for (Transform* c : children_) {
         if (c->worldDirty_ && c->hasChanged) continue;
         c->PoseWritten();
@@ -67,6 +71,10 @@ uint64_t Transform::PoseStamp() const {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (!parent_) {
+        SetRootPosition(p);
+        return;
+    }
     localPosition_ = p;
     PoseWritten();
 }
@@ -97,8 +105,30 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
+    if (!parent_) {
+        SetRootPosition(p);
+        return;
+    }
+    localPosition_ = parent_->worldToLocalMatrix().MultiplyPoint(p);
     PoseWritten();
+}
+
+void Transform::SetRootPosition(const Vector3& p) {
+    localPosition_ = p;
+    if (worldDirty_) {
+        PoseWritten();
+        return;
+    }
+    // A root's world matrix is its local one, whose translation column is the position itself: a
+    // clean root stays clean, with the same bits a recomputation would give. Most writes a frame
+    // are of this kind (bodies written back, movers, shots), and each would otherwise cost the
+    // whole matrix again at the next read.
+    worldPosition_ = p;
+    localToWorld_.at(0, 3) = p.x;
+    localToWorld_.at(1, 3) = p.y;
+    localToWorld_.at(2, 3) = p.z;
+    poseStamp_ = NextPoseStamp();
+    PoseChanged();
 }
 
 void Transform::SetRotation(const Quaternion& q) {

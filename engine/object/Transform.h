@@ -99,11 +99,14 @@ public:
 
     // An engine module that mirrors poses (physics bodies) watches the transforms they come from:
     // every write that reaches a watched transform (its own, an ancestor's, a reparenting) calls
-    // the watcher, so the module syncs only what moved. Copies start unwatched.
+    // the watcher, so the module syncs only what moved. The module keeps a record of what it
+    // mirrors from each watched transform, and the transform carries that record's number (0 while
+    // unwatched), so a write finds it without searching the object. Copies start unwatched.
     using PoseWatcher = void (*)(Transform&);
     static void SetPoseWatcher(PoseWatcher watcher);
-    void SetPoseWatched(bool watched) { poseWatched_ = watched; }
-    bool poseWatched() const { return poseWatched_; }
+    void SetPoseWatch(std::uint32_t record) { poseWatch_ = record; }
+    std::uint32_t poseWatch() const { return poseWatch_; }
+    bool poseWatched() const { return poseWatch_ != 0; }
 
 private:
     friend class GameObject;
@@ -111,6 +114,9 @@ private:
     friend class TemplateCopier;
 
     void PoseWritten();
+    // The world pose changed and is already up to date or marked dirty: flags, watcher, subtree.
+    void PoseChanged();
+    void SetRootPosition(const Vector3& p);
     void EnsureWorld() const;
 
     // Member order is for the cache: a frame reads and writes thousands of scattered transforms,
@@ -119,7 +125,7 @@ private:
     // transform touches one cache line.
     mutable Vector3 worldPosition_{};
     mutable bool worldDirty_ = true;
-    bool poseWatched_ = false;
+    std::uint32_t poseWatch_ = 0;
 
 public:
     bool hasChanged = true;

@@ -11,20 +11,29 @@ namespace {
 
 float Cross3(const b2Vec2& a, const b2Vec2& b, const b2Vec2& c) { return b2Cross(b - a, c - b); }
 
-std::vector<b2Vec2> ConvexHull(std::vector<b2Vec2> pts) {
-    std::sort(pts.begin(), pts.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    if (pts.size() < 3) return pts;
-    std::vector<b2Vec2> hull(2 * pts.size());
+// Monotone chain over `pts` (sorted in place) into `hull`, which has room for 2 * n points;
+// returns the hull's size. Fewer than three points are their own hull.
+size_t HullInto(b2Vec2* pts, size_t n, b2Vec2* hull) {
+    std::sort(pts, pts + n, [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (n < 3) {
+        std::copy(pts, pts + n, hull);
+        return n;
+    }
     size_t k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         while (k >= 2 && Cross3(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
         hull[k++] = pts[i];
     }
-    for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+    for (size_t i = n - 1, t = k + 1; i > 0; --i) {
         while (k >= t && Cross3(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0.0f) --k;
         hull[k++] = pts[i - 1];
     }
-    hull.resize(k - 1);
+    return k - 1;
+}
+
+std::vector<b2Vec2> ConvexHull(std::vector<b2Vec2> pts) {
+    std::vector<b2Vec2> hull(std::max<size_t>(2 * pts.size(), 1));
+    hull.resize(HullInto(pts.data(), pts.size(), hull.data()));
     return hull;
 }
 
@@ -251,25 +260,29 @@ std::vector<ConvexPiece> DecomposeOutline(std::span<const b2Vec2> outline) {
 
 bool IsSolidPolygon(const b2Vec2* vertices, int count) {
     if (count < 3 || count > b2_maxPolygonVertices) return false;
-    std::vector<b2Vec2> unique;
+    // On the stack: fixtures are rebuilt whenever a shape is scaled, which animated sprites do
+    // every frame.
+    b2Vec2 unique[b2_maxPolygonVertices];
+    size_t n = 0;
     const float weld = 0.5f * b2_linearSlop;
     for (int i = 0; i < count; ++i) {
         const b2Vec2& v = vertices[i];
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
         bool seen = false;
-        for (const b2Vec2& u : unique) {
-            if (b2DistanceSquared(u, v) < weld * weld) {
+        for (size_t j = 0; j < n; ++j) {
+            if (b2DistanceSquared(unique[j], v) < weld * weld) {
                 seen = true;
                 break;
             }
         }
-        if (!seen) unique.push_back(v);
+        if (!seen) unique[n++] = v;
     }
-    if (unique.size() < 3) return false;
-    std::vector<b2Vec2> hull = ConvexHull(unique);
-    if (hull.size() < 3) return false;
+    if (n < 3) return false;
+    b2Vec2 hull[2 * b2_maxPolygonVertices];
+    const size_t corners = HullInto(unique, n, hull);
+    if (corners < 3) return false;
     // Box2D asserts on an area at or below its epsilon; keep well clear of it.
-    return 0.5f * SignedArea2(hull) > 1e-6f;
+    return 0.5f * SignedArea2(std::span<const b2Vec2>(hull, corners)) > 1e-6f;
 }
 
 }  // namespace engine

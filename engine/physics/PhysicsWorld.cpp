@@ -98,7 +98,7 @@ void SortById(std::vector<Collider2D*>& out) {
 
 // ---- module ----
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)), filter_(*this) {
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)), idle_(b2Vec2(0.0f, 0.0f)), filter_(*this) {
     world_.SetAllowSleeping(false);
     world_.SetContactFilter(&filter_);
     SetLayerTable(ContentLayerTable());
@@ -112,6 +112,9 @@ PhysicsWorld::~PhysicsWorld() {
     // into the world that is about to go.
     for (const ColliderSlot& slot : slots_) *slot.collider->state_ = Collider2D::State{};
     for (Rigidbody2D* rb : bodies_) *rb->state_ = Rigidbody2D::State{};
+    for (const WatchRecord& record : watches_) {
+        if (record.transform) record.transform->SetPoseWatch(0);
+    }
     if (watching_ == this) watching_ = previousWatching_;
 }
 
@@ -139,13 +142,26 @@ void PhysicsWorld::PoseWritten(Transform& t) {
     // The write-back's own transform already has its body's pose; what moves with it below (a
     // collider or body on a child) must still follow.
     if (!world || &t == world->writingBackOf_) return;
-    const GameObject& o = t.gameObject();
-    for (int i = 0; i < o.componentCount(); ++i) {
-        Component& c = o.GetComponentAt(i);
-        if (auto* collider = AsCollider(c)) {
-            if (collider->state_->world == world) world->QueueCollider(*collider);
-        } else if (auto* rb = AsBody(c)) {
-            if (rb->state_->world == world) world->QueueBody(*rb);
+    if (legacyPaths) {
+        const GameObject& o = t.gameObject();
+        for (int i = 0; i < o.componentCount(); ++i) {
+            Component& c = o.GetComponentAt(i);
+            if (auto* collider = AsCollider(c)) {
+                if (collider->state_->world == world) world->QueueCollider(*collider);
+            } else if (auto* rb = AsBody(c)) {
+                if (rb->state_->world == world) world->QueueBody(*rb);
+            }
+        }
+        return;
+    }
+    // A transform watched by an older world (its record is not here) is that world's business.
+    const WatchRecord* record = world->RecordOf(t);
+    if (!record) return;
+    for (const WatchedPart& part : record->parts) {
+        if (part.collider) {
+            world->QueueCollider(*part.collider);
+        } else {
+            world->QueueBody(*part.body);
         }
     }
 }
@@ -171,18 +187,49 @@ void PhysicsWorld::MarkMassDirty(Rigidbody2D& rb) {
     pendingMass_.push_back(rb.handle());
 }
 
-void PhysicsWorld::UpdateWatch(Transform& t) {
-    const GameObject& o = t.gameObject();
-    bool watched = false;
-    for (int i = 0; i < o.componentCount() && !watched; ++i) {
-        Component& c = o.GetComponentAt(i);
-        if (auto* collider = AsCollider(c)) {
-            watched = collider->InWorld();
-        } else if (auto* rb = AsBody(c)) {
-            watched = rb->state_->index >= 0;
+void PhysicsWorld::Watch(Transform& t, Collider2D* collider, Rigidbody2D* body) {
+    WatchRecord* record = RecordOf(t);
+    if (!record) {
+        std::uint32_t n;
+        if (!freeWatches_.empty()) {
+            n = freeWatches_.back();
+            freeWatches_.pop_back();
+        } else {
+            watches_.emplace_back();
+            n = static_cast<std::uint32_t>(watches_.size());
         }
+        record = &watches_[n - 1];
+        record->transform = &t;
+        record->parts.clear();
+        t.SetPoseWatch(n);
     }
-    t.SetPoseWatched(watched);
+    const Component* part = collider ? static_cast<const Component*>(collider) : body;
+    const GameObject& o = t.gameObject();
+    auto order = [&o](const Component* c) {
+        for (int i = 0; i < o.componentCount(); ++i) {
+            if (&o.GetComponentAt(i) == c) return i;
+        }
+        return o.componentCount();
+    };
+    const int at = order(part);
+    auto it = record->parts.begin();
+    while (it != record->parts.end() &&
+           order(it->collider ? static_cast<const Component*>(it->collider) : it->body) < at) {
+        ++it;
+    }
+    record->parts.insert(it, WatchedPart{collider, body});
+}
+
+void PhysicsWorld::Unwatch(Transform& t, const Component& part) {
+    WatchRecord* record = RecordOf(t);
+    if (!record) return;
+    std::erase_if(record->parts, [&part](const WatchedPart& p) {
+        return p.collider == &part || p.body == &part;
+    });
+    if (!record->parts.empty()) return;
+    record->transform = nullptr;
+    freeWatches_.push_back(t.poseWatch());
+    t.SetPoseWatch(0);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -200,6 +247,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 void PhysicsWorld::FixedStep(float h) {
     if (!(h > 0.0f)) return;
     lastStep_ = h;
+    if (legacyPaths && idle_.GetBodyCount() > 0) LeaveIdleWorld();
     Sync();
     bool anyContinuous = false;
     for (Rigidbody2D* rb : bodies_) {
@@ -210,14 +258,37 @@ void PhysicsWorld::FixedStep(float h) {
     // Time-of-impact sub-steps are for bodies that ask for them; Box2D would otherwise run them for
     // every dynamic body against every static one. While any body asks, the whole world has them.
     world_.SetContinuousPhysics(anyContinuous || legacyPaths);
+    if (idlePlaced_) {
+        // Box2D looks for new pairs before a step only if a body was placed since the last one.
+        // The idle bodies used to be in its world, and placing them counted: a pair a re-layered
+        // shape makes is still found before the step, not after it.
+        idlePlaced_ = false;
+        if (!beacon_) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            beacon_ = world_.CreateBody(&def);
+        }
+        beacon_->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
+    }
     stepping_ = true;
     world_.Step(h, kVelocityIterations, kPositionIterations);
     stepping_ = false;
-    for (Rigidbody2D* rb : bodies_) {
-        if (rb->state_->parked) StepParked(*rb, h);
-        AfterStep(*rb);
+    if (legacyPaths) {
+        for (Rigidbody2D* rb : bodies_) {
+            if (rb->state_->parked) StepParked(*rb, h);
+            AfterStep(*rb);
+        }
+        for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
+    } else {
+        // One pass: a body's write-back touches only its own Box2D body and the layer trees, and
+        // finishing a body's step touches only Box2D, so the order of each kind of work is that of
+        // two passes, and each body is fetched from memory once.
+        for (Rigidbody2D* rb : bodies_) {
+            if (rb->state_->parked && rb->def_.simulated) StepParked(*rb, h);
+            AfterStep(*rb);
+            WriteBack(*rb);
+        }
     }
-    for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
     contacts_.Update(*this);
     contacts_.Deliver();
 }
@@ -346,9 +417,10 @@ void PhysicsWorld::Register(Collider2D& c) {
     st.index = static_cast<int>(slots_.size());
     ++st.session;
     slots_.push_back({&c, c.id(), c.handle(), st.session});
+    builtPoses_.emplace_back();
     st.dirty = true;
     QueueCollider(c);
-    c.transform().SetPoseWatched(true);
+    Watch(c.transform(), &c, nullptr);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
@@ -357,6 +429,8 @@ void PhysicsWorld::Unregister(Collider2D& c) {
     const int i = st.index;
     slots_[static_cast<size_t>(i)] = slots_.back();
     slots_.pop_back();
+    builtPoses_[static_cast<size_t>(i)] = builtPoses_.back();
+    builtPoses_.pop_back();
     if (static_cast<size_t>(i) < slots_.size()) {
         Collider2D& moved = *slots_[static_cast<size_t>(i)].collider;
         moved.state_->index = i;
@@ -364,7 +438,7 @@ void PhysicsWorld::Unregister(Collider2D& c) {
     }
     st.index = -1;
     st.world = nullptr;
-    UpdateWatch(c.transform());
+    Unwatch(c.transform(), c);
 }
 
 void PhysicsWorld::BumpSession(Collider2D& c) {
@@ -386,7 +460,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
     Collider2D::State& st = *c.state_;
     DestroyFixtures(c);
     if (st.ownBody) {
-        world_.DestroyBody(st.ownBody);
+        st.ownBody->GetWorld()->DestroyBody(st.ownBody);
         st.ownBody = nullptr;
     }
     if (st.body) {
@@ -413,6 +487,14 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     const std::uint64_t stamp = t.PoseStamp();
     if (!st.dirty && stamp == st.poseStamp) return;
     st.poseStamp = stamp;
+    // On its body's own object, a shape sits where its body is whatever the position: only a
+    // turn or a scale can change how it is placed on the body, and with the transform's rotation
+    // and matrix as they were at the build, its fixtures stand as built. (The body found would be
+    // this one: it is on the collider's own object, and a nearer one would have marked it dirty.)
+    if (!st.dirty && !legacyPaths && st.body && st.body->state_->transform == &t &&
+        builtPoses_[static_cast<size_t>(st.index)].Same(t)) {
+        return;
+    }
     bool rebuild = st.dirty;
     st.dirty = false;
 
@@ -442,15 +524,22 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (target) {
         body = target->state_->body;
     } else {
+        // A lone trigger's static body only places its shape: Box2D never needs to see it.
+        b2World& home = c.isTrigger_ && !legacyPaths ? idle_ : world_;
+        if (st.ownBody && rebuild && st.ownBody->GetWorld() != &home) {
+            DestroyFixtures(c);
+            st.ownBody->GetWorld()->DestroyBody(st.ownBody);
+            st.ownBody = nullptr;
+        }
         if (!st.ownBody) {
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = p;
             def.angle = angle;
-            st.ownBody = world_.CreateBody(&def);
+            st.ownBody = home.CreateBody(&def);
         } else if (st.ownBody->GetPosition() != p || st.ownBody->GetAngle() != angle) {
             move = p - st.ownBody->GetPosition();
-            st.ownBody->SetTransform(p, angle);
+            Place(*st.ownBody, p, angle);
             moved = true;
         }
         body = st.ownBody;
@@ -460,7 +549,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     const Vector2 scale(t.lossyScale());
     if (!rebuild && (!SameFrame(frame, st.builtFrame) || !scale.Exactly(st.builtScale))) rebuild = true;
     if (rebuild) {
-        BuildFixtures(c, *body, frame, scale);
+        BuildFixtures(c, frame, scale);
     } else if (moved) {
         RefreshPieces(c, Heading(move));
     }
@@ -474,9 +563,12 @@ void PhysicsWorld::RefreshPieces(const Rigidbody2D& rb, const b2Vec2& displaceme
     for (const Collider2D* c : rb.state_->colliders) RefreshPieces(*c, displacement);
 }
 
-void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& frame, const Vector2& scale) {
+void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2D& frame, const Vector2& scale) {
     Collider2D::State& st = *c.state_;
     DestroyFixtures(c);
+    // A solid shape needs its body in the solver.
+    if (!c.isTrigger_ && st.body && Idle(st.body->state_->body)) Rehome(*st.body, world_, &c);
+    b2Body& body = st.body ? *st.body->state_->body : *st.ownBody;
     pieces_.clear();
     c.EmitPieces(frame, scale, pieces_);
     const int layer = c.gameObject().layer();
@@ -512,7 +604,10 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& fr
         if (c.isTrigger_) {
             st.pieces.push_back(index_.AddTrigger(c, body, *def.shape, layer));
         } else {
-            if (st.body && st.body->state_->parked) Unpark(*st.body);
+            if (st.body) {
+                if (st.body->state_->parked) Unpark(*st.body);
+                carriedSolid_[static_cast<size_t>(st.body->state_->index)] = 1;
+            }
             b2Fixture* f = body.CreateFixture(&def);
             st.fixtures.push_back(f);
             st.pieces.push_back(index_.AddSolid(c, *f, layer));
@@ -520,7 +615,27 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& fr
     }
     st.builtFrame = frame;
     st.builtScale = scale;
+    builtPoses_[static_cast<size_t>(st.index)].Take(c.transform());
     if (st.body) MarkMassDirty(*st.body);
+}
+
+bool PhysicsWorld::BuiltPose::Same(const Transform& t) const {
+    if (!rotation.Exactly(t.rotation())) return false;
+    const Matrix4x4& m = t.localToWorldMatrix();
+    for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 3; ++k) {
+            if (linear[r * 3 + k] != m.at(r, k)) return false;
+        }
+    }
+    return true;
+}
+
+void PhysicsWorld::BuiltPose::Take(const Transform& t) {
+    rotation = t.rotation();
+    const Matrix4x4& m = t.localToWorldMatrix();
+    for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 3; ++k) linear[r * 3 + k] = m.at(r, k);
+    }
 }
 
 // ---- bodies ----
@@ -532,7 +647,8 @@ void PhysicsWorld::BodyLiveChanged(Rigidbody2D& rb, bool live) {
         CreateBody(rb);
         st.index = static_cast<int>(bodies_.size());
         bodies_.push_back(&rb);
-        rb.transform().SetPoseWatched(true);
+        carriedSolid_.push_back(0);
+        Watch(rb.transform(), nullptr, &rb);
         ReattachSubtree(rb);
     } else if (!live && st.index >= 0) {
         BodyRemoved(rb);
@@ -546,11 +662,13 @@ void PhysicsWorld::BodyRemoved(Rigidbody2D& rb) {
     const int i = st.index;
     Rigidbody2D* last = bodies_.back();
     bodies_[static_cast<size_t>(i)] = last;
+    carriedSolid_[static_cast<size_t>(i)] = carriedSolid_.back();
     last->state_->index = i;
     bodies_.pop_back();
+    carriedSolid_.pop_back();
     st.index = -1;
     st.world = nullptr;
-    UpdateWatch(rb.transform());
+    Unwatch(rb.transform(), rb);
 }
 
 void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
@@ -582,7 +700,9 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
     def.allowSleep = false;
     def.awake = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-    st.body = world_.CreateBody(&def);
+    const bool idle = !legacyPaths && BornIdle(rb);
+    st.body = (idle ? idle_ : world_).CreateBody(&def);
+    st.parked = idle;
     st.transform = &t;
     st.poseStamp = t.PoseStamp();
     st.writtenPosition = Vector2(p.x, p.y);
@@ -600,13 +720,87 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& rb) {
         c.state_->dirty = true;
         QueueCollider(c);
     }
-    if (st.body) world_.DestroyBody(st.body);
+    if (st.body) st.body->GetWorld()->DestroyBody(st.body);
     st.body = nullptr;
+    st.parked = false;
     st.velocity = Vector2::zero;
     st.angularVelocity = 0.0f;
     st.pendingForce = Vector2::zero;
     st.hasMove = false;
     st.hasMoveRotation = false;
+}
+
+bool PhysicsWorld::BornIdle(Rigidbody2D& rb) {
+    scratchColliders_.clear();
+    rb.gameObject().GetComponentsInChildren(scratchColliders_, true);
+    bool any = false;
+    for (Collider2D* c : scratchColliders_) {
+        if (!c->enabled()) continue;
+        // Its nearest body: this one, or one below it that takes the collider instead.
+        const Rigidbody2D* nearest = nullptr;
+        for (const Transform* t = &c->transform(); t && !nearest; t = t->parent()) {
+            const GameObject& o = t->gameObject();
+            for (int i = 0; i < o.componentCount() && !nearest; ++i) nearest = AsBody(o.GetComponentAt(i));
+        }
+        if (nearest != &rb) continue;
+        if (!c->isTrigger_) return false;
+        any = true;
+    }
+    // With no collider yet, the body may be about to get a solid one: it starts in the solver,
+    // as it always has, and leaves it at its first step if it has none.
+    return any;
+}
+
+void PhysicsWorld::Rehome(Rigidbody2D& rb, b2World& home, const Collider2D* building) {
+    Rigidbody2D::State& st = *rb.state_;
+    b2Body* old = st.body;
+    if (!old || old->GetWorld() == &home) return;
+    // The shapes placed on the old body go with it, and are built again below; a collider not
+    // yet built is left to its coming sync.
+    rehomed_.clear();
+    for (Collider2D* c : st.colliders) {
+        if (c == building || c->state_->pieces.empty()) continue;
+        rehomed_.push_back(c);
+        DestroyFixtures(*c);
+    }
+    b2BodyDef def;
+    def.type = old->GetType();
+    def.position = old->GetPosition();
+    def.angle = old->GetAngle();
+    def.linearVelocity = old->GetLinearVelocity();
+    def.angularVelocity = old->GetAngularVelocity();
+    def.linearDamping = old->GetLinearDamping();
+    def.angularDamping = old->GetAngularDamping();
+    def.gravityScale = old->GetGravityScale();
+    def.fixedRotation = old->IsFixedRotation();
+    def.bullet = old->IsBullet();
+    def.enabled = rb.def_.simulated;
+    def.allowSleep = false;
+    def.awake = true;
+    def.userData = old->GetUserData();
+    st.body = home.CreateBody(&def);
+    old->GetWorld()->DestroyBody(old);
+    st.parked = &home == &idle_;
+    ApplyMass(rb);
+    // The other shapes again, where they were on the body.
+    for (Collider2D* c : rehomed_) {
+        const Affine2D frame = c->state_->builtFrame;
+        const Vector2 scale = c->state_->builtScale;
+        BuildFixtures(*c, frame, scale);
+    }
+}
+
+void PhysicsWorld::LeaveIdleWorld() {
+    for (Rigidbody2D* rb : bodies_) {
+        if (Idle(rb->state_->body)) Rehome(*rb, world_, nullptr);
+    }
+    for (const ColliderSlot& slot : slots_) {
+        Collider2D& c = *slot.collider;
+        if (Idle(c.state_->ownBody)) {
+            c.state_->dirty = true;
+            QueueCollider(c);
+        }
+    }
 }
 
 void PhysicsWorld::ReattachSubtree(Rigidbody2D& rb) {
@@ -623,7 +817,9 @@ void PhysicsWorld::ReattachSubtree(Rigidbody2D& rb) {
 void PhysicsWorld::BodySimulatedChanged(Rigidbody2D& rb) {
     Rigidbody2D::State& st = *rb.state_;
     if (!st.body) return;
-    st.parked = false;
+    // An idle body stays parked: its world is never stepped.
+    st.parked = Idle(st.body);
+    if (st.parked && rb.def_.simulated && !st.body->IsEnabled()) idlePlaced_ = true;
     st.body->SetEnabled(rb.def_.simulated);
     // Leaving the simulation is leaving the world: silent, and a fresh Enter on return.
     for (Collider2D* c : st.colliders) BumpSession(*c);
@@ -691,7 +887,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     const b2Vec2 pos(p.x, p.y);
     if (pos != b->GetPosition() || angle != bodyAngle) {
         const b2Vec2 move = pos - b->GetPosition();
-        b->SetTransform(pos, angle);
+        Place(*b, pos, angle);
         RefreshPieces(rb, Heading(move));
     }
     st.writtenPosition = Vector2(pos.x, pos.y);
@@ -739,7 +935,8 @@ void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
     }
     const RigidbodyType2D type = rb.def_.bodyType;
     if (type == RigidbodyType2D::Dynamic && (force.x != 0.0f || force.y != 0.0f)) {
-        b->ApplyForceToCenter(force, true);
+        // An idle body's world never clears its forces; its step reads stepForce alone.
+        if (!Idle(b)) b->ApplyForceToCenter(force, true);
         // What Box2D accumulates from its cleared force.
         st.stepForce += Vector2(force.x, force.y);
     }
@@ -761,7 +958,7 @@ void PhysicsWorld::BeforeStep(Rigidbody2D& rb, float h) {
             st.ownVelocity = Vector2(v0.x, v0.y);
             b->SetLinearVelocity(moveV);
         } else {
-            b->SetTransform(target, b->GetAngle());
+            Place(*b, target, b->GetAngle());
             st.hasMove = false;
         }
     }
@@ -799,9 +996,19 @@ void PhysicsWorld::UpdateParking(Rigidbody2D& rb) {
     // A static one is left alone: Box2D never moves it either, and it stays parked until a
     // solid shape needs it in the solver.
     if (!st.parked && rb.def_.simulated && rb.Movable() && !b->GetFixtureList()) {
+        if (!carriedSolid_[static_cast<size_t>(st.index)]) {
+            // It never took part in the solver's work: out of Box2D's world altogether.
+            Rehome(rb, idle_, nullptr);
+            return;
+        }
         b->SetEnabled(false);
         st.parked = true;
     }
+}
+
+void PhysicsWorld::Place(b2Body& b, const b2Vec2& p, float angle) {
+    b.SetTransform(p, angle);
+    if (Idle(&b)) idlePlaced_ = true;
 }
 
 void PhysicsWorld::Unpark(Rigidbody2D& rb) {
@@ -847,7 +1054,7 @@ void PhysicsWorld::StepParked(Rigidbody2D& rb, float h) {
     a += h * w;
     b->SetLinearVelocity(v);
     b->SetAngularVelocity(w);
-    if (c != c0 || a != a0) b->SetTransform(c, a);
+    if (c != c0 || a != a0) Place(*b, c, a);
 }
 
 void PhysicsWorld::AfterStep(Rigidbody2D& rb) {
@@ -856,12 +1063,12 @@ void PhysicsWorld::AfterStep(Rigidbody2D& rb) {
     if (!b) return;
     const RigidbodyType2D type = rb.def_.bodyType;
     if (st.hasMove) {
-        if (type == RigidbodyType2D::Kinematic) b->SetTransform(b2Vec2(st.moveTarget.x, st.moveTarget.y), b->GetAngle());
+        if (type == RigidbodyType2D::Kinematic) Place(*b, b2Vec2(st.moveTarget.x, st.moveTarget.y), b->GetAngle());
         b->SetLinearVelocity(b2Vec2(st.ownVelocity.x, st.ownVelocity.y));
         st.hasMove = false;
     }
     if (st.hasMoveRotation) {
-        if (type != RigidbodyType2D::Dynamic || rb.def_.freezeRotation) b->SetTransform(b->GetPosition(), st.moveRotationTarget);
+        if (type != RigidbodyType2D::Dynamic || rb.def_.freezeRotation) Place(*b, b->GetPosition(), st.moveRotationTarget);
         if (type != RigidbodyType2D::Static) b->SetAngularVelocity(st.ownAngularVelocity);
         st.hasMoveRotation = false;
     }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -122,7 +123,8 @@ private:
     void Detach(Collider2D& c);
     void DestroyFixtures(Collider2D& c);
     void SyncCollider(Collider2D& c);
-    void BuildFixtures(Collider2D& c, b2Body& body, const Affine2D& frame, const Vector2& scale);
+    // On the collider's body, or its own static one, which must exist.
+    void BuildFixtures(Collider2D& c, const Affine2D& frame, const Vector2& scale);
     // Re-fits the collider's boxes in the PieceIndex after its body moved.
     void RefreshPieces(const Collider2D& c, const b2Vec2& displacement);
     void RefreshPieces(const Rigidbody2D& rb, const b2Vec2& displacement);
@@ -146,8 +148,10 @@ private:
     void QueueCollider(Collider2D& c);
     void QueueBody(Rigidbody2D& rb);
     void MarkMassDirty(Rigidbody2D& rb);
-    // Watches the transform while any collider or body on its object is in the world.
-    void UpdateWatch(Transform& t);
+    // A transform is watched while any collider or body on its object is in the world; its record
+    // lists them, so a write queues them without a search through the object's components.
+    void Watch(Transform& t, Collider2D* collider, Rigidbody2D* body);
+    void Unwatch(Transform& t, const Component& part);
 
     // Body side.
     void BodyLiveChanged(Rigidbody2D& rb, bool live);
@@ -163,6 +167,18 @@ private:
     // Parks a simulated body with no solid shape, or brings a parked one back into the solver.
     void UpdateParking(Rigidbody2D& rb);
     void Unpark(Rigidbody2D& rb);
+    // Whether the body's b2Body lives in the idle world, out of Box2D's step altogether.
+    bool Idle(const b2Body* b) const { return b && b->GetWorld() == &idle_; }
+    // Whether every enabled collider that will attach to a body just made is a trigger (and
+    // there is one): such a body starts in the idle world.
+    bool BornIdle(Rigidbody2D& rb);
+    // Moves the body's b2Body into `home`, its state kept, and rebuilds the shapes of its
+    // colliders on it (except `building`'s, which is being built).
+    void Rehome(Rigidbody2D& rb, b2World& home, const Collider2D* building);
+    // Brings every body and trigger body out of the idle world, for the older paths.
+    void LeaveIdleWorld();
+    // b2Body::SetTransform, noting a placed idle body (see FixedStep).
+    void Place(b2Body& b, const b2Vec2& p, float angle);
     // Moves a parked body through one step as Box2D's island solver would move a body that
     // touches nothing.
     void StepParked(Rigidbody2D& rb, float h);
@@ -171,6 +187,17 @@ private:
     void ReattachSubtree(Rigidbody2D& rb);
 
     b2World world_;
+    // Never stepped: it holds the Box2D bodies of shapes Box2D has no work for, the parked bodies
+    // that never carried a solid shape and the static bodies of lone triggers. Box2D walks every
+    // body in its world several times a step, enabled or not, and these were most of a crowd.
+    b2World idle_;
+    // By body index: it has carried a solid fixture in world_. Such a body parks in place, so it
+    // keeps its place in Box2D's body list, which orders the solver's work.
+    std::vector<std::uint8_t> carriedSolid_;
+    // An idle body was placed since the last step; the beacon, a bare static body, is placed in
+    // world_ in its stead.
+    bool idlePlaced_ = false;
+    b2Body* beacon_ = nullptr;
     Filter filter_;
     PhysicsLayerTable layers_;
     PhysicsLayerTable live_;  // the running scene's matrix
@@ -190,6 +217,15 @@ private:
     void BumpSession(Collider2D& c);
 
     std::vector<ColliderSlot> slots_;
+    // By slot: the transform's rotation and linear part when the collider's fixtures were built,
+    // which with its position alone changed since place them the same on a body of its object.
+    struct BuiltPose {
+        Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // matches no rotation until a build
+        float linear[9] = {};
+        bool Same(const Transform& t) const;
+        void Take(const Transform& t);
+    };
+    std::vector<BuiltPose> builtPoses_;
     std::vector<Rigidbody2D*> bodies_;
     ContactTracker contacts_;
     std::vector<ObjectHandle> pendingBodies_;
@@ -197,8 +233,27 @@ private:
     std::vector<ObjectHandle> pendingMass_;
     std::vector<ShapePiece> pieces_;
     PieceIndex index_;
+    // The record of a watched transform (see Transform::poseWatch): number n is watches_[n - 1].
+    // Its parts are in component order, the order a write has always queued them in.
+    struct WatchedPart {
+        Collider2D* collider = nullptr;
+        Rigidbody2D* body = nullptr;
+    };
+    struct WatchRecord {
+        Transform* transform = nullptr;  // null while free
+        std::vector<WatchedPart> parts;
+    };
+    WatchRecord* RecordOf(const Transform& t) {
+        const std::uint32_t n = t.poseWatch();
+        if (n == 0 || n > watches_.size()) return nullptr;
+        WatchRecord& r = watches_[n - 1];
+        return r.transform == &t ? &r : nullptr;
+    }
+    std::vector<WatchRecord> watches_;
+    std::vector<std::uint32_t> freeWatches_;
     float lastStep_ = 0.0f;
     std::vector<Collider2D*> scratchColliders_;
+    std::vector<Collider2D*> rehomed_;
     bool syncing_ = false;
     bool stepping_ = false;
     // The transform the write-back is moving to its body's pose: its own notice is the body's.

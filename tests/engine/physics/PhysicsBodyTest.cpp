@@ -140,6 +140,8 @@ TEST_F(BodyTest, ABodyWithOnlyTriggersMovesAsAFreeSolidBodyAndCollidesOnceItHasA
     const Twin steered = twins("Steered", {-4, 1}, {.linearDrag = 4.0f, .freezeRotation = true});
     const Twin flying = twins("Flying", {0.25f, 7}, {.bodyType = RigidbodyType2D::Kinematic});
     const Twin fast = twins("Fast", {-20, -20}, {.linearDrag = 0.0f});
+    // Taken out and put back, as a pool does with a shot: its new body starts where its first left off.
+    const Twin reused = twins("Reused", {6, 3}, {.linearDrag = 0.5f});
     for (const Twin& t : {pushed, flying}) {
         for (Rigidbody2D* rb : {t.trigger, t.solid}) {
             rb->SetVelocity({2.5f, -1.25f});
@@ -153,8 +155,15 @@ TEST_F(BodyTest, ABodyWithOnlyTriggersMovesAsAFreeSolidBodyAndCollidesOnceItHasA
             if (i == 20) rb->AddForce({0.0f, 1.5f}, ForceMode2D::Impulse);
         }
         for (Rigidbody2D* rb : {steered.trigger, steered.solid}) rb->MovePosition(rb->position() + Vector2(0.03f, -0.02f));
+        if (i == 10) {
+            for (Rigidbody2D* rb : {reused.trigger, reused.solid}) {
+                rb->gameObject().SetActive(false);
+                rb->gameObject().SetActive(true);
+                rb->SetVelocity({3.0f, 1.5f});
+            }
+        }
         rt.Step();
-        for (const Twin& t : {pushed, steered, flying, fast}) {
+        for (const Twin& t : {pushed, steered, flying, fast, reused}) {
             ASSERT_TRUE(t.trigger->position().Exactly(t.solid->position())) << t.solid->gameObject().name << " step " << i;
             ASSERT_TRUE(t.trigger->velocity().Exactly(t.solid->velocity())) << t.solid->gameObject().name << " step " << i;
             ASSERT_EQ(t.trigger->rotation(), t.solid->rotation()) << t.solid->gameObject().name << " step " << i;
@@ -165,6 +174,7 @@ TEST_F(BodyTest, ABodyWithOnlyTriggersMovesAsAFreeSolidBodyAndCollidesOnceItHasA
     EXPECT_GT(pushed.solid->position().x, 2.5f) << "the pair moved";
     EXPECT_GT(pushed.solid->rotation(), 10.0f) << "and turned";
     EXPECT_GT(fast.solid->position().x, 0.0f) << "Box2D's per-step travel limit holds for both";
+    EXPECT_GT(reused.solid->position().x, 6.5f) << "the reused pair moved after its return";
 
     // A solid shape added to a trigger-only body puts it back into the solver.
     GameObject& ball = Make("Ball", {0, -30}, "Hero");

@@ -62,8 +62,11 @@ TEST_F(QueryTest, FilterTriggersAndMaskAndSeesTransformWritesAtOnce) {
     trigger.SetEnabled(false);
     EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 0.1f, defaults, out), 0);
     trigger.SetEnabled(true);
+    // Back in the world, it is watched again: a write still moves it.
+    trigger.transform().SetPosition(Vector3(20, 0, 0));
+    EXPECT_EQ(Physics2D::OverlapCircle({20, 0}, 0.1f, defaults, out), 1);
     Destroy(trigger.gameObject());
-    EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 0.1f, defaults, out), 0);
+    EXPECT_EQ(Physics2D::OverlapCircle({20, 0}, 0.1f, defaults, out), 0);
 }
 
 TEST_F(QueryTest, ColliderOverlapLeavesOutItselfAndItsOwnBody) {
@@ -194,6 +197,20 @@ TEST_F(QueryTest, ConcaveOutlinesAndScaledShapesCollideAsDrawn) {
     rail.SetOffset({1, 0});
     EXPECT_EQ(Physics2D::OverlapCircleAll({33, 1}, 0.01f).size(), 1u);
     EXPECT_TRUE(Physics2D::OverlapCircleAll({31.5f, 1}, 0.1f).empty());
+
+    // On a body of its own object, moved, then turned, then scaled.
+    GameObject& raft = Make("Raft", {40, 0});
+    Body(raft, RigidbodyType2D::Kinematic);
+    raft.AddComponent<BoxCollider2D>({.size = {4, 1}});
+    rt.Step();
+    raft.transform().SetPosition(Vector3(41, 0, 0));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({42.9f, 0}, 0.05f).size(), 1u);
+    raft.transform().SetRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({41, 1.9f}, 0.05f).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({42.9f, 0}, 0.05f).empty());
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({41.9f, 0}, 0.05f).empty());
+    raft.transform().SetLocalScale(Vector3(1, 2, 1));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({41.9f, 0}, 0.05f).size(), 1u) << "the scale rebuilt it";
 }
 
 TEST_F(QueryTest, BadQueryInputIsReportedNotFollowed) {
