@@ -77,6 +77,10 @@ struct Crowd {
 };
 
 // The frames a bench measures after its warm-up: their costs and the heap allocations they made.
+// A pool that reaches a new peak makes a copy, and a copy is allocations; that is demand (more
+// objects live at once than ever before), not waste, and a crowd that keeps growing (gems no one
+// collects) never stops doing it. So the allocations are also given apart: those of the frames in
+// which no pool grew, and how many frames some pool did.
 class FrameCosts {
 public:
     FrameCosts(int warm, int measured) : warm_(warm), measured_(measured) { costs_.reserve(static_cast<std::size_t>(measured)); }
@@ -91,6 +95,7 @@ public:
     template <typename AlsoTimed>
     void Step(engine::Runtime& rt, int frame, AlsoTimed&& alsoTimed) {
         TimeGame::SetTimeScalePauseGame(1.0f);
+        const long long copiesBefore = CopiesMade();
         const long long before = benchcount::allocations.load();
         benchcount::watch = frame >= warm_;
         const auto begin = std::chrono::steady_clock::now();
@@ -98,9 +103,15 @@ public:
         alsoTimed();
         benchcount::watch = false;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        const long long made = benchcount::allocations.load() - before;
         if (frame < warm_) return;
         costs_.push_back(ms);
-        allocations_ += benchcount::allocations.load() - before;
+        allocations_ += made;
+        if (CopiesMade() != copiesBefore) {
+            ++growthFrames_;
+        } else {
+            steadyAllocations_ += made;
+        }
     }
 
     // Prints the median and worst frame and the allocations a frame.
@@ -109,13 +120,23 @@ public:
         state.counters["median_frame_ms"] = costs_.empty() ? 0.0 : costs_[costs_.size() / 2];
         state.counters["worst_frame_ms"] = costs_.empty() ? 0.0 : costs_.back();
         state.counters["allocs_per_frame"] = static_cast<double>(allocations_) / measured_;
+        const int steady = measured_ - growthFrames_;
+        state.counters["pool_growth_frames"] = growthFrames_;
+        state.counters["allocs_per_frame_no_pool_growth"] = steady > 0 ? static_cast<double>(steadyAllocations_) / steady : 0.0;
     }
 
 private:
+    static long long CopiesMade() {
+        const PoolingManager* pools = PoolingManager::Instance.Get();
+        return pools ? pools->CopiesMadeOfAll() : 0;
+    }
+
     int warm_;
     int measured_;
     std::vector<double> costs_;
     long long allocations_ = 0;
+    int growthFrames_ = 0;
+    long long steadyAllocations_ = 0;
 };
 
 // Prints the largest number of copies each named pool made.

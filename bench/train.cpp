@@ -78,7 +78,7 @@ void BM_TrainAmongACrowd(benchmark::State& state) {
             // The cars' own lookups, once more outside the frame, to see their share of it.
             const auto lookBegin = std::chrono::steady_clock::now();
             for (const auto& knot : head->GetKnots()) {
-                if (const Knot_Body* body = knot.Get()) probe = probe + GameExtension::GetPositionAtDistance(head->points, body->distance);
+                if (const Knot_Body* body = knot.Get()) probe = probe + GameExtension::GetPositionAtDistance(head->points(), body->distance);
             }
             const double lookMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lookBegin).count();
             if (frame >= kWarmFrames) lookups.push_back(lookMs);
@@ -86,7 +86,7 @@ void BM_TrainAmongACrowd(benchmark::State& state) {
         benchmark::DoNotOptimize(probe);
         std::sort(lookups.begin(), lookups.end());
         state.counters["cars"] = head->countKnot();
-        state.counters["trail_points"] = static_cast<double>(head->points.size());
+        state.counters["trail_points"] = static_cast<double>(head->points().size());
         costs.Report(state);
         state.counters["trail_lookups_us"] = lookups.empty() ? 0.0 : 1000.0 * lookups[lookups.size() / 2];
     }

@@ -45,6 +45,4 @@ bool Facing::Within(const Quaternion& a, const Quaternion& b, float degrees) {
     return angle < degrees;
 }
 
-void Facing::Mirror(engine::Transform& skeleton, bool mirrored) {
-    skeleton.SetLocalRotation(mirrored ? Quaternion::Euler(0.0f, 180.0f, 0.0f) : Quaternion::identity);
-}
+void Facing::Mirror(engine::Transform& skeleton, bool mirrored) { Quaternion2D::Mirror(skeleton, mirrored); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arsenal/kit/Facing.h"
+#include "core/helpers/Quaternion2D.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
 
@@ -19,6 +20,6 @@ void PetDogAutoMove::Update() {
     if (m == engine::Vector2::zero) return;
     if (engine::GameObject* turning = body.Get()) {
         const float angle = engine::Vector2::SignedAngle(engine::Vector2::up, m);
-        Facing::EaseTo(turning->transform(), engine::Quaternion::Euler(0.0f, 0.0f, angle), kTurn);
+        Facing::EaseTo(turning->transform(), Quaternion2D::AboutZ(angle), kTurn);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/loading/GamePlay_LoadCharacter.h"
+#include "core/helpers/Quaternion2D.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/time/Time.h"
@@ -31,7 +32,7 @@ void Hero_Auto::Update() {
         if (body) {
             const float angle = engine::Vector2::SignedAngle(engine::Vector2{0.0f, 1.0f}, heading);
             engine::Transform& b = body->transform();
-            b.SetRotation(engine::Quaternion::Lerp(b.rotation(), engine::Quaternion::Euler(0, 0, angle), blend));
+            b.SetRotation(engine::Quaternion::Lerp(b.rotation(), Quaternion2D::AboutZ(angle), blend));
         }
     }
     if (engine::Vector2{place.x - pos.x, place.y - pos.y}.magnitude() > kAtPlace) {

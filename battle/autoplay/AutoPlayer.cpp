@@ -47,6 +47,7 @@ constexpr float kEdge = 2.5f;
 // The skill is kept for a crowd this close.
 constexpr float kSkillRange = 6.0f;
 constexpr int kSkillCrowd = 3;
+static_assert(kSkillCrowd - 1 == 2, "AutoPlayer::Crowd keeps the first kSkillCrowd - 1 near enemies");
 
 // A window without a touch screen reads the mouse, as the joystick and the camera do.
 engine::InputEvent Down(engine::Vector2 p) {
@@ -131,8 +132,8 @@ engine::Vector2 AutoPlayer::Steer(const engine::Vector3& heroPos, int frame) {
             const float d = away.magnitude();
             // The skill's look at the crowd rides on this walk (see PressSkill).
             if (d < kSkillRange) {
+                if (crowd_.near < kSkillCrowd - 1) crowd_.first[crowd_.near] = enemy;
                 ++crowd_.near;
-                crowd_.boss = crowd_.boss || enemy->GetComponent<Boss_Data>() != nullptr;
             }
             if (d < 1e-4f) continue;
             if (d < nearest) {
@@ -214,7 +215,9 @@ void AutoPlayer::PressSkill(const engine::Vector3& heroPos, int frame) const {
     if (crowd_.frame == frame) {
         // Steer has just walked the same crowd from the same spot, and nothing moved since.
         near = crowd_.near;
-        boss = crowd_.boss;
+        if (near < kSkillCrowd) {
+            for (int i = 0; i < near; ++i) boss = boss || crowd_.first[i]->GetComponent<Boss_Data>() != nullptr;
+        }
     } else if (spawner) {
         for (const auto& ref : spawner->enemiesActivate) {
             const engine::GameObject* enemy = ref.Get();

@@ -16,6 +16,9 @@
 #include "engine/object/Ref.h"
 
 class GamePlay_Controller;
+namespace engine {
+class GameObject;
+}
 class ItemBox;
 class ItemDiamond;
 class TalentSpinBox;
@@ -73,11 +76,13 @@ private:
     // collected), so the new entries are folded in each frame instead of walking them all.
     const std::vector<engine::Ref<ItemDiamond>>& DistinctGems(const GamePlay_Controller& controller);
 
-    // The enemies within the skill's range as Steer last counted them, and in which frame.
+    // The enemies within the skill's range as Steer last counted them, and in which frame. A boss
+    // among them matters only to a crowd too small for the skill, so only the first two are kept
+    // to be looked at, by the same frame's PressSkill, right after Steer.
     struct Crowd {
         int frame = -1;
         int near = 0;
-        bool boss = false;
+        const engine::GameObject* first[2] = {nullptr, nullptr};
     };
     Crowd crowd_;
     engine::Vector2 anchor_;

@@ -3,6 +3,10 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 
+namespace {
+constexpr std::string_view kMain = "main";
+}  // namespace
+
 engine::Camera* CameraManager::GetCamera(std::string_view id) {
     auto it = dic.find(id);
     if (it == dic.end() || !it->second) {
@@ -25,6 +29,7 @@ void CameraManager::Awake() {
         return;
     }
     dic[id] = camera;
+    if (id == kMain) main_ = camera;
     *registered_ = true;
 }
 
@@ -32,4 +37,5 @@ void CameraManager::OnDestroy() {
     if (!*registered_) return;
     auto it = dic.find(id);
     if (it != dic.end()) dic.erase(it);
+    if (id == kMain) main_ = nullptr;
 }

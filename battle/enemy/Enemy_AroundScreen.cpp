@@ -9,10 +9,10 @@
 #include "engine/time/Random.h"
 
 void Enemy_AroundScreen::Update() {
-    // Looked up in the list itself: a scene without a play camera is no error for an enemy.
-    const auto found = CameraManager::dic.find("main");
-    if (found == CameraManager::dic.end() || !found->second) return;
-    const engine::Transform& cam = found->second->transform();
+    // A scene without a play camera is no error for an enemy.
+    const engine::Camera* camera = CameraManager::Main();
+    if (!camera) return;
+    const engine::Transform& cam = camera->transform();
     if (!cam.hasChanged) return;
     const engine::Vector3 c = cam.position();
     const engine::Vector3 at = transform().position();

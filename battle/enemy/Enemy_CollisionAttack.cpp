@@ -51,18 +51,18 @@ void Enemy_CollisionAttack::Update() {
 
 void Enemy_CollisionAttack::Attack() {
     if (!collider) return;
-    // Trigger parts are in the first query only; a solid body is in both and so is hit twice.
-    // Shared by every attacker, so a crowd's first contacts allocate nothing once the lists have grown.
+    // Two lists, the one with triggers and then the one without: trigger parts are in the first
+    // only, and a solid body is in both and so is hit twice. The second is the first without its
+    // triggers, in the same order, so it is taken from the first rather than asked of the world.
+    // Shared by every attacker, so a crowd's first contacts allocate nothing once the list has grown.
     static std::vector<engine::Collider2D*> keptFound;
-    static std::vector<engine::Collider2D*> keptSolid;
     engine::LentList found(keptFound);
-    {
-        engine::LentList solid(keptSolid);
-        collider->Overlap({.layerMask = layerTarget, .useTriggers = true}, *found);
-        collider->Overlap({.layerMask = layerTarget, .useTriggers = false}, *solid);
-        found->insert(found->end(), solid->begin(), solid->end());
-    }
+    collider->Overlap({.layerMask = layerTarget, .useTriggers = true}, *found);
     if (found->empty()) return;
+    const std::size_t all = found->size();
+    for (std::size_t i = 0; i < all; ++i) {
+        if (engine::Collider2D* c = (*found)[i]; !c->isTrigger()) found->push_back(c);
+    }
     if (!isBoss && skeleton && !stateAttack.empty()) {
         skeleton->state().SetAnimation(1, stateAttack, false);
         skeleton->state().AddEmptyAnimation(1, 0.2f, 0.0f);

@@ -1,8 +1,8 @@
 #include "battle/enemy/Enemy_Motor.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "core/helpers/Quaternion2D.h"
 #include "core/state/GameSetup.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -16,7 +16,10 @@ void Enemy_Motor::Awake() {
     if (GameSetup::gameMode == GameMode::normal && GameSetup::gameLevel != GameLevel::normal) speedWithHardLevel = 1.2f;
 }
 
-engine::Transform& Enemy_Motor::Heading() { return body ? *body : transform(); }
+engine::Transform& Enemy_Motor::Heading() {
+    engine::Transform* turning = body.Get();
+    return turning ? *turning : transform();
+}
 
 float Enemy_Motor::speedCurrent() const {
     const float alive = data && data->isLife() ? 1.0f : 0.0f;
@@ -69,23 +72,14 @@ void Enemy_Motor::Chase() {
             engine::Transform& heading = Heading();
             mover->SetDestination(at + heading.right(), callback, 1.0f);
             const float angle = std::atan2(to.y, to.x) * engine::Mathf::Rad2Deg;
-            const engine::Quaternion aim = engine::Quaternion::AngleAxis(angle, engine::Vector3::forward);
+            const engine::Quaternion aim = Quaternion2D::AngleAboutZ(angle);
             heading.SetRotation(engine::Quaternion::Lerp(heading.rotation(), aim, speedRotate * engine::Time::deltaTime()));
         }
     }
-    if (bodyEnemy) Face(*bodyEnemy, p.x > at.x);
+    if (engine::Transform* skin = bodyEnemy.Get()) Face(*skin, p.x > at.x);
 }
 
-void Enemy_Motor::Face(engine::Transform& body, bool right) {
-    // A crowd faces the same way frame after frame: the turn is worked out once, and a body
-    // already turned that way (bit for bit) is not written again.
-    static const engine::Quaternion kRight = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
-    static const engine::Quaternion kLeft = engine::Quaternion::Euler(0.0f, 0.0f, 0.0f);
-    const engine::Quaternion& turn = right ? kRight : kLeft;
-    const engine::Quaternion& now = body.localRotation();
-    if (std::memcmp(&now, &turn, sizeof turn) == 0) return;
-    body.SetLocalRotation(turn);
-}
+void Enemy_Motor::Face(engine::Transform& body, bool right) { Quaternion2D::Mirror(body, right); }
 
 void Enemy_Motor::Stun() {
     // A stun on a stunned enemy starts the count again; the speed to come back to stays the

@@ -8,6 +8,7 @@
 #include "battle/waves/Map.h"
 #include "core/audio/AudioManager.h"
 #include "core/device/PhaseInput.h"
+#include "core/helpers/Quaternion2D.h"
 #include "core/state/GameDatas.h"
 #include "core/tables/HeroDatabase.h"
 #include "core/tables/equipment/EquipmentValues.h"
@@ -120,7 +121,7 @@ void Hero_Motor::MoveDirection(engine::Vector2 d) {
 
     const float heading = engine::Vector2::SignedAngle(engine::Vector2{0.0f, 1.0f}, d);
     const float blend = std::clamp(speedRotate * engine::Time::deltaTime(), 0.0f, 1.0f);
-    const engine::Quaternion turned = engine::Quaternion::Lerp(tank.localRotation(), engine::Quaternion::Euler(0, 0, heading), blend);
+    const engine::Quaternion turned = engine::Quaternion::Lerp(tank.localRotation(), Quaternion2D::AboutZ(heading), blend);
     tank.SetLocalRotation(turned);
     if (directionObj) directionObj->transform().SetLocalRotation(turned);
 }

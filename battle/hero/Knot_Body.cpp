@@ -2,7 +2,7 @@
 
 #include "battle/hero/Knot_Head.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
-#include "core/helpers/GameExtension.h"
+#include "core/helpers/Quaternion2D.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
@@ -21,16 +21,13 @@ void Knot_Body::SetTarget(Knot_Head* newHead, int newIndex) {
 
 void Knot_Body::LateUpdate() {
     const Knot_Head* h = head.Get();
-    if (!h || h->points.empty()) return;
-    const engine::Vector3 p = GameExtension::GetPositionAtDistance(h->points, distance);
+    if (!h || h->points().empty()) return;
+    const engine::Vector3 p = h->PositionAtDistance(distance);
     const engine::Vector3 at = transform().position();
     if (engine::Vector2::Distance({at.x, at.y}, {p.x, p.y}) < kAtPoint) return;
     if (const engine::GameObject* hero = GamePlay_LoadCharacter::Hero()) {
         const engine::Vector3 aim = hero->transform().position();
-        if (engine::Transform* skeleton = bodySkeleton.Get()) {
-            skeleton->SetLocalRotation(at.x - aim.x >= 0.0f ? engine::Quaternion::identity
-                                                              : engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-        }
+        if (engine::Transform* skeleton = bodySkeleton.Get()) Quaternion2D::Mirror(*skeleton, !(at.x - aim.x >= 0.0f));
         const engine::Vector3 up{aim.x - at.x, aim.y - at.y, 0.0f};
         // A car on the hero's very spot has no way to point.
         engine::GameObject* turning = body.Get();

@@ -18,8 +18,16 @@ public:
     // Enough for the longest train the designers build.
     static constexpr std::size_t kMaxPoints = 600;
 
-    std::vector<engine::Vector3> points;
     std::vector<engine::Ref<Knot_Body>> knots;
+
+    // The trail, newest first.
+    const std::vector<engine::Vector3>& points() const { return points_; }
+    // Starts the trail again at one point (a chain back in play must not stretch to its old life).
+    void ResetTrail(const engine::Vector3& at);
+    // GameExtension::GetPositionAtDistance on the trail, without walking it again for every car:
+    // the segments' lengths are kept as the trail grows, and their running sums from the head
+    // are kept, as far as a car has asked, until the trail next changes.
+    engine::Vector3 PositionAtDistance(float distance) const;
 
     int countKnot() const { return static_cast<int>(knots.size()); }
     const std::vector<engine::Ref<Knot_Body>>& GetKnots() const { return knots; }
@@ -27,4 +35,13 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+
+private:
+    std::vector<engine::Vector3> points_;
+    // lengths_[i] is the ground length from points_[i] to points_[i + 1].
+    std::vector<float> lengths_;
+    // walked_[i] is the trail's length from the head to points_[i], summed from the head in
+    // order as the walk sums it; filled on demand, emptied whenever the trail changes. Past a
+    // length that is not a number every sum is not one, and no car stops there.
+    mutable engine::NotCopied<std::vector<float>> walked_;
 };

@@ -10,6 +10,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Tracked.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/sequence/Routine.h"
 
@@ -19,7 +20,8 @@ struct ItemSpawn {
     int percentage = 100;
 };
 
-class ItemBox : public engine::Behaviour, public IDamageable, public IVisible {
+// Tracked: the automatic player looks the map's crates up every two seconds.
+class ItemBox : public engine::Behaviour, public IDamageable, public IVisible, public engine::Tracked<ItemBox> {
 public:
     engine::Ref<engine::GameObject> body;
     engine::Ref<engine::Collider2D> col;

@@ -5,6 +5,7 @@
 #include "battle/run/GamePlay_Data.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventDispatcher.h"
+#include "core/helpers/Quaternion2D.h"
 #include "core/tables/ResourcesData.h"
 #include "core/tables/talents/BoosterExpDatabase.h"
 #include "engine/math/Quaternion.h"
@@ -42,7 +43,7 @@ void ItemDiamond::OnEnable() {
     Item::OnEnable();
     const float angle = static_cast<float>(engine::Random::Range(0, 360));
     for (auto& obj : rotateObjs) {
-        if (obj) obj->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
+        if (obj) obj->SetRotation(Quaternion2D::AboutZ(angle));
     }
     GamePlay_Data::AddDiamond(type);
     Invoke("Hide", [this] { Hide(); }, kLifeSeconds);

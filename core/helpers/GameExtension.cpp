@@ -103,17 +103,20 @@ Vector3 GameExtension::GetPositionAtDistance(const std::vector<Vector3>& points,
     if (distance <= 0.0f) return points.front();
     float walked = 0.0f;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const Vector3& a = points[i - 1];
-        const Vector3& b = points[i];
-        const float segment = Vector2::Distance(Vector2(a.x, a.y), Vector2(b.x, b.y));
-        if (walked + segment >= distance) {
-            const float left = distance - walked;
-            const Vector2 p = Vector2::MoveTowards(Vector2(a.x, a.y), Vector2(b.x, b.y), left);
-            return {p.x, p.y, engine::Mathf::MoveTowards(a.z, b.z, left)};
-        }
+        const float segment = GroundDistance(points[i - 1], points[i]);
+        if (walked + segment >= distance) return PointAlongSegment(points[i - 1], points[i], distance - walked);
         walked += segment;
     }
     return points.back();
+}
+
+float GameExtension::GroundDistance(const Vector3& a, const Vector3& b) {
+    return Vector2::Distance(Vector2(a.x, a.y), Vector2(b.x, b.y));
+}
+
+Vector3 GameExtension::PointAlongSegment(const Vector3& a, const Vector3& b, float left) {
+    const Vector2 p = Vector2::MoveTowards(Vector2(a.x, a.y), Vector2(b.x, b.y), left);
+    return {p.x, p.y, engine::Mathf::MoveTowards(a.z, b.z, left)};
 }
 
 engine::Sprite* GameExtension::ToSprite(engine::Texture2D& texture) {

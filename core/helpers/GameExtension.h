@@ -49,6 +49,10 @@ public:
     // The point `distance` along the polyline, measured in x and y; z moves by the same amount
     // toward the segment's end. The first point at 0 or less, the last past the end.
     static engine::Vector3 GetPositionAtDistance(const std::vector<engine::Vector3>& points, float distance);
+    // The two steps of that walk, for a caller that keeps the segments' lengths: a segment's
+    // length in x and y, and the point `left` along the segment from a to b.
+    static float GroundDistance(const engine::Vector3& a, const engine::Vector3& b);
+    static engine::Vector3 PointAlongSegment(const engine::Vector3& a, const engine::Vector3& b, float left);
 
     // A sprite of the whole texture, pivot in the centre; the texture must live as long.
     static engine::Sprite* ToSprite(engine::Texture2D& texture);

@@ -38,6 +38,12 @@ int PoolingManager::CopiesMade(const engine::TemplateRef& source) const {
     return it == dic_->end() ? 0 : it->second->made;
 }
 
+long long PoolingManager::CopiesMadeOfAll() const {
+    long long made = 0;
+    for (const auto& [source, pool] : *dic_) made += pool->made;
+    return made;
+}
+
 int PoolingManager::IdleCount(const engine::TemplateRef& source) const {
     auto it = dic_->find(source);
     return it == dic_->end() ? 0 : static_cast<int>(it->second->idle.size());

@@ -46,6 +46,8 @@ public:
     // number ever in use at once is what a scene's warm-up should make.
     int CopiesMade(const engine::TemplateRef& source) const;
     int IdleCount(const engine::TemplateRef& source) const;
+    // The copies made of every template: it grows only when some pool reaches a new peak.
+    long long CopiesMadeOfAll() const;
 
     void Awake() override;
     void OnDestroy() override;

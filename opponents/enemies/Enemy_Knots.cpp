@@ -25,7 +25,7 @@ float Enemy_Knots::DepthOf(int i) const {
 void Enemy_Knots::OnObjectInited() {
     Knot_Head* h = head.Get();
     // A trail left from an earlier life would stretch the chain back to where that life ended.
-    if (h) h->points.assign(1, h->transform().position());
+    if (h) h->ResetTrail(h->transform().position());
     for (std::size_t i = 0; i < knots.size(); ++i) {
         Knot_Body* body = knots[i].Get();
         if (!body) continue;

@@ -4,6 +4,7 @@
 
 #include "arsenal/kit/Facing.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
+#include "core/helpers/Quaternion2D.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/time/Time.h"
@@ -25,7 +26,7 @@ void VoBeoAutoMove::Update() {
     if (body && heading.sqrMagnitude() > 0.0f) {
         const float angle = engine::Vector2::SignedAngle(engine::Vector2{0.0f, 1.0f}, heading);
         engine::Transform& b = body->transform();
-        b.SetRotation(engine::Quaternion::Lerp(b.rotation(), engine::Quaternion::Euler(0, 0, angle),
+        b.SetRotation(engine::Quaternion::Lerp(b.rotation(), Quaternion2D::AboutZ(angle),
                                                std::clamp(kTurn * engine::Time::deltaTime(), 0.0f, 1.0f)));
     }
     if (engine::Vector2{place.x - pos.x, place.y - pos.y}.magnitude() > rangeMove) {

@@ -164,8 +164,8 @@ TEST_F(VehicleTrainTest, ACarFurtherBackThanTheTrailReachesStandsAtItsOldestPoin
         Hero().transform().SetPosition({0.01f * static_cast<float>(step), 0, 0});
         Frames(1);
     }
-    EXPECT_EQ(Head().points.size(), Knot_Head::kMaxPoints);
-    EXPECT_EQ(car.transform().position(), Head().points.back());
+    EXPECT_EQ(Head().points().size(), Knot_Head::kMaxPoints);
+    EXPECT_EQ(car.transform().position(), Head().points().back());
     EXPECT_NEAR(car.transform().position().x, 0.51f, 1e-3f);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "HeroFixture.h"
@@ -10,6 +11,7 @@
 #include "battle/hero/Hero_TalentHealCatcher.h"
 #include "core/tables/talents/HealDatabase.h"
 #include "battle/hero/Knot_Head.h"
+#include "core/helpers/GameExtension.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -150,14 +152,51 @@ TEST_F(HeroCoreTest, TheTrailKeepsAtMostSixHundredPointsAndAStandingHeadAddsNone
     auto& knot = head.AddComponent<Knot_Head>();
     rt.Step(1);
     rt.Step(5);
-    EXPECT_EQ(knot.points.size(), 1u);
+    EXPECT_EQ(knot.points().size(), 1u);
     for (int frame = 0; frame < 700; ++frame) {
         head.transform().SetPosition({0.01f * static_cast<float>(frame + 1), 0, 0});
         rt.Step(1);
-        ASSERT_LE(knot.points.size(), Knot_Head::kMaxPoints);
+        ASSERT_LE(knot.points().size(), Knot_Head::kMaxPoints);
     }
-    EXPECT_EQ(knot.points.size(), Knot_Head::kMaxPoints);
-    EXPECT_FLOAT_EQ(knot.points.front().x, 7.0f);
+    EXPECT_EQ(knot.points().size(), Knot_Head::kMaxPoints);
+    EXPECT_FLOAT_EQ(knot.points().front().x, 7.0f);
+}
+
+// The head keeps its segments' lengths and their running sums between the cars' lookups; any
+// change of the trail (a new point, the oldest one dropped, a fresh start) must show in the next
+// lookup, bit for bit the walk along the trail's points.
+TEST_F(HeroCoreTest, TheHeadsTrailLookupAgreesWithTheWalkAsTheTrailChanges) {
+    GameObject& head = GameObject::Create("Head");
+    auto& knot = head.AddComponent<Knot_Head>();
+    rt.Step(1);
+    // Asked far first, then near, then at a point's own distance and past the end.
+    const std::vector<float> distances{40.0f, 0.75f, 1.5f, 2.25f, 0.0f, -1.0f, 1e-6f, 3.0f, 500.0f};
+    auto agrees = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (float d : distances) {
+            const Vector3 kept = knot.PositionAtDistance(d);
+            const Vector3 walked = GameExtension::GetPositionAtDistance(knot.points(), d);
+            ASSERT_TRUE(kept.x == walked.x && kept.y == walked.y && kept.z == walked.z)
+                << "at " << d << ": (" << kept.x << ", " << kept.y << ", " << kept.z << ") vs (" << walked.x << ", "
+                << walked.y << ", " << walked.z << ")";
+        }
+    };
+    agrees("one point");
+    for (int frame = 0; frame < 700; ++frame) {
+        // A curve with uneven steps, a still frame now and then, and a point's own distance
+        // falling exactly on a sum now and then.
+        const float t = 0.013f * static_cast<float>(frame);
+        const float step = frame % 7 == 0 ? 0.0f : 1.0f;
+        const Vector3 at = head.transform().position();
+        head.transform().SetPosition({at.x + step * 0.05f * std::cos(t), at.y + step * 0.05f * std::sin(3.0f * t), 0.01f * t});
+        rt.Step(1);
+        agrees(frame < 600 ? "growing" : "full, dropping its oldest");
+    }
+    knot.ResetTrail({3, 4, 5});
+    agrees("started again");
+    head.transform().SetPosition({3.5f, 4, 5});
+    rt.Step(1);
+    agrees("a step after the start");
 }
 
 TEST_F(HeroCoreTest, TheRevivalBlastHitsWithinTenUnitsAndSweepsBulletsAway) {
