@@ -2,16 +2,22 @@
 // waves of 300 s and their bosses). Prints the simulated time, the frames, the mean frame cost and
 // how many times faster than real time the run went, and the world's state digest at the end (the
 // headless app's state_hash), so a change can show it left the run's outcome alone.
+//
+// BM_StageRunFirstStage_LegacyFramePaths plays the same run with the older non-physics frame paths
+// (engine::legacyFramePaths), so one process prints the cost before and after; its outcome and
+// digest must match. STAGE_RUN_FRAMES=N stops both runs after N frames (for instruction counts).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "PlaySetup.h"
 #include "battle/autoplay/AutoPlayer.h"
 #include "core/state/SavePrefs.h"
+#include "engine/runtime/LegacyPaths.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StateHash.h"
 
@@ -20,7 +26,15 @@ namespace {
 // A run that has not ended after an hour of play is stopped there.
 constexpr int kCapFrames = 60 * 60 * 60;
 
-void BM_StageRunFirstStage(benchmark::State& state) {
+int CapFrames() {
+    const char* cap = std::getenv("STAGE_RUN_FRAMES");
+    const int n = cap ? std::atoi(cap) : 0;
+    return n > 0 ? n : kCapFrames;
+}
+
+void RunFirstStage(benchmark::State& state, bool legacy) {
+    engine::legacyFramePaths = legacy;
+    const int cap = CapFrames();
     auto prefs = platform::Preferences::InMemory();
     benchplay::SetUpFirstStage(*prefs);
 
@@ -31,7 +45,7 @@ void BM_StageRunFirstStage(benchmark::State& state) {
         AutoPlayer::StageReport report;
         const auto begin = std::chrono::steady_clock::now();
         int frames = 0;
-        while (frames < kCapFrames) {
+        while (frames < cap) {
             rt.Step(1);
             ++frames;
             if (AutoPlayer::Track(report)) break;
@@ -51,8 +65,13 @@ void BM_StageRunFirstStage(benchmark::State& state) {
         state.SetLabel(report.outcome + hash);
     }
     SavePrefs::SetStore(nullptr);
+    engine::legacyFramePaths = false;
 }
+
+void BM_StageRunFirstStage(benchmark::State& state) { RunFirstStage(state, false); }
+void BM_StageRunFirstStage_LegacyFramePaths(benchmark::State& state) { RunFirstStage(state, true); }
 BENCHMARK(BM_StageRunFirstStage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StageRunFirstStage_LegacyFramePaths)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

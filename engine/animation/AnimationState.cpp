@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/log/Log.h"
+#include "engine/runtime/LegacyPaths.h"
 
 namespace engine {
 
@@ -69,6 +71,8 @@ void TrackEntry::Reset() {
     isMissing_ = false;
     updated_ = false;
     ended_ = false;
+    quietKnown_ = false;
+    quietBelow_ = 0.0;
     timeScale = 1.0f;
 }
 
@@ -288,6 +292,56 @@ void AnimationState::AdvanceTrack(Track& t, double delta) {
 
 void AnimationState::CollectSpan(TrackEntry& e, double prev, double now) {
     if (e.isEmpty_) return;
+    // Most updates pass no mark: the earliest one not passed at prev is not reached by now either.
+    if (e.updated_ && e.quietKnown_ && !Reached(e.quietBelow_, now) && !legacyFramePaths) return;
+    CollectMarks(e, prev, now);
+    e.quietKnown_ = QuietBelow(e, now, e.quietBelow_);
+}
+
+bool AnimationState::QuietBelow(const TrackEntry& e, double now, double& out) {
+    // The marks are computed exactly as CollectMarks computes them, over every loop a later span
+    // starting at `now` looks at, so "none of them reached" there means "nothing collected".
+    double m = std::numeric_limits<double>::infinity();
+    auto consider = [&](double at) {
+        if (!Reached(at, now) && at < m) m = at;
+    };
+    if (e.isMissing_ || !e.animation_) {
+        out = m;  // completes on its first update only
+        return true;
+    }
+    const SkeletonAnimationData& a = *e.animation_;
+    const double d = a.duration;
+    if (!e.loop_ || d <= 0.0) {
+        // A looping entry with no length collects on every update.
+        if (e.loop_) return false;
+        for (const SkeletonEventData& ev : a.events) {
+            if (ev.time > a.duration) break;
+            consider(ev.time);
+        }
+        consider(d);
+        out = m;
+        return true;
+    }
+    const double fromLoop = std::max(0.0, std::floor(now / d) - 1.0);
+    const double lastLoop = std::floor((now + kReachSlack) / d);
+    if (lastLoop - fromLoop > 4.0) return false;
+    for (double k = fromLoop; k <= lastLoop + 1.0; k += 1.0) {
+        const double base = k * d;
+        for (const SkeletonEventData& ev : a.events) {
+            if (ev.time > a.duration) break;
+            // Later loops are bounded by their start below, which an event before it would break.
+            if (ev.time < 0.0f) return false;
+            consider(base + ev.time);
+        }
+        consider(base + d);
+    }
+    // Every mark of the loops after these lies at or after the start of the next one.
+    m = std::min(m, (lastLoop + 2.0) * d);
+    out = m;
+    return true;
+}
+
+void AnimationState::CollectMarks(TrackEntry& e, double prev, double now) {
     const bool first = !e.updated_;
     auto crossed = [&](double at) { return (first || !Reached(at, prev)) && Reached(at, now); };
     if (e.isMissing_ || !e.animation_) {
@@ -342,6 +396,8 @@ void AnimationState::Dispatch(const Pending& p) {
 
 void AnimationState::Drain() {
     if (draining_) return;
+    // Most updates of most skeletons call nothing back.
+    if (pending_.empty() && ended_.empty() && !legacyFramePaths) return;
     draining_ = true;
     int count = 0;
     for (std::size_t i = 0; i < pending_.size(); ++i) {

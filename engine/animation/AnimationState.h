@@ -87,6 +87,11 @@ private:
     void DropQueue(Track& t);
     void AdvanceTrack(Track& t, double delta);
     void CollectSpan(TrackEntry& e, double prev, double now);
+    // What CollectSpan does when it cannot skip: queues the marks passed in (prev, now].
+    void CollectMarks(TrackEntry& e, double prev, double now);
+    // The earliest mark not reached at `now` that a later span may pass; false where there is none
+    // to wait for (every update collects).
+    static bool QuietBelow(const TrackEntry& e, double now, double& out);
     void Queue(TrackEntry& e, Kind kind, const SkeletonEventData* ev = nullptr);
     void Dispatch(const Pending& p);
     void Drain();

@@ -25,6 +25,10 @@ class TrackEntry {
     bool isMissing_ = false;
     bool updated_ = false;  // has had its first update (events at 0 fire on it)
     bool ended_ = false;
+    // Set after an update that had to look at the marks: the earliest event or loop end not yet
+    // passed, so the updates before it need not look again (see AnimationState::CollectSpan).
+    bool quietKnown_ = false;
+    double quietBelow_ = 0.0;
 
 public:
     TrackEntry() = default;

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpritePainter.h"
 #include "engine/render/Sprites.h"
+#include "engine/runtime/LegacyPaths.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StateHash.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,8 @@ namespace engine {
 
 namespace {
 constexpr float kDegToRad = 0.0174532924f;
+// Steps kept before the positions catch up even though nothing draws.
+constexpr std::size_t kMaxPendingSteps = 240;
 }
 
 ParticleSystem::ParticleSystem() { SetSprite("particle"); }
@@ -78,7 +81,24 @@ void ParticleSystem::Stop() {
     *playing_ = false;
 }
 
-void ParticleSystem::Clear() { particles_->clear(); }
+void ParticleSystem::Clear() {
+    particles_->clear();
+    steps_->clear();
+    *stepBase_ = *stepCount_;
+}
+
+void ParticleSystem::CatchUp() {
+    auto& steps = *steps_;
+    if (steps.empty()) return;
+    const uint64_t base = *stepBase_;
+    const uint64_t count = *stepCount_;
+    for (Particle& p : *particles_) {
+        for (uint64_t j = p.movedTo; j < count; ++j) p.position += p.velocity * steps[static_cast<std::size_t>(j - base)];
+        p.movedTo = count;
+    }
+    steps.clear();
+    *stepBase_ = count;
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) EmitOne();
@@ -98,6 +118,7 @@ void ParticleSystem::EmitOne() {
     p.size = std::max(startSize.Pick(rnd), 0.0f);
     p.rotation = startRotation.Pick(rnd);
     p.color = startColor;
+    p.movedTo = *stepCount_;
     particles_->push_back(p);
 }
 
@@ -106,11 +127,27 @@ void ParticleSystem::Simulate() {
     const float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
 
     auto& ps = *particles_;
-    for (Particle& p : ps) {
-        p.age += dt;
-        p.position += p.velocity * dt;
+    if (collision.enabled || legacyFramePaths) {
+        CatchUp();
+        for (Particle& p : ps) {
+            p.age += dt;
+            p.position += p.velocity * dt;
+        }
+    } else {
+        for (Particle& p : ps) p.age += dt;
     }
     ps.erase(std::remove_if(ps.begin(), ps.end(), [](const Particle& p) { return p.age >= p.lifetime; }), ps.end());
+    if (!collision.enabled && !legacyFramePaths) {
+        if (ps.empty()) {
+            steps_->clear();
+            *stepBase_ = *stepCount_;
+        } else {
+            // This step moves the particles alive before it; those emitted below start after it.
+            steps_->push_back(dt);
+            ++*stepCount_;
+            if (steps_->size() >= kMaxPendingSteps) CatchUp();
+        }
+    }
 
     if (*emitting_) {
         // A cycle covers (previous, now]; the first step also takes what is due at time 0.
@@ -201,6 +238,7 @@ void ParticleSystem::DeliverAndFinish() {
 
 void ParticleSystem::Paint(RenderContext& context) {
     if (!sprite_ || particles_->empty()) return;
+    CatchUp();
     const Affine2 world = context.camera.PixelMapOf(Matrix4x4::identity);
     const Vector2 natural = sprite_->size();
     const float fit = std::max(natural.x, natural.y);

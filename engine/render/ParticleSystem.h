@@ -2,6 +2,10 @@
 // Particle bursts for hits, pickups and explosions. Particles live in world space, so an emitter
 // that moves leaves its particles behind. Their randomness comes from a stream of the system's
 // own, derived from its id and play count, so effects never shift the gameplay random sequence.
+//
+// Nothing in the simulation reads where a particle is unless the system collides, so a system
+// without collision only ages its particles each frame and keeps the frame steps; the positions
+// catch up, by the same sums in the same order, when they are drawn (or the steps pile up).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -134,9 +138,13 @@ private:
         float size = 1.0f;
         float rotation = 0.0f;
         Color color;
+        // How many of the system's frame steps its position has taken.
+        uint64_t movedTo = 0;
     };
     void EmitOne();
     void FindCollisions();
+    // Brings every particle's position up to the last frame step.
+    void CatchUp();
 
     float duration_ = 5.0f;
     Sprite* sprite_ = nullptr;
@@ -146,6 +154,10 @@ private:
     NotCopied<double> emitDebt_;
     NotCopied<uint64_t> plays_;
     NotCopied<std::vector<Ref<GameObject>>> hits_;
+    // Frame steps not yet applied to every position: steps_[i] is step stepBase_ + i.
+    NotCopied<std::vector<float>> steps_;
+    NotCopied<uint64_t> stepBase_;
+    NotCopied<uint64_t> stepCount_;
     // A copy of a live system starts stopped and plays by its own activation.
     NotCopied<bool> playing_;
     NotCopied<bool> emitting_;

@@ -199,4 +199,16 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rt) {
 
 void LayoutRebuilder::RebuildPlaced(RectTransform& rt) { Rebuild(rt); }
 
+bool LayoutRebuilder::HasActiveLayoutAt(const RectTransform& rt) {
+    auto any = [&rt](const auto& instances) {
+        for (auto* t : instances) {
+            const Component& c = t->self();
+            // Templates and objects switched off are never reached by a rebuild.
+            if (c.attached() && c.gameObject().activeInHierarchy() && c.transform().IsChildOf(rt)) return true;
+        }
+        return false;
+    };
+    return any(Tracked<LayoutGroup>::instances()) || any(Tracked<ContentSizeFitter>::instances());
+}
+
 }  // namespace engine

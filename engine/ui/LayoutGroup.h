@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/object/Tracked.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ struct RectOffset {
     float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
 };
 
-class LayoutGroup : public Component {
+// Tracked, as are size fitters: the layout phase walks a canvas only when one is active in it.
+class LayoutGroup : public Component, public Tracked<LayoutGroup> {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -84,7 +86,7 @@ public:
     int ColumnsFor(int cells) const;
 };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Component, public Tracked<ContentSizeFitter> {
 public:
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
@@ -99,6 +101,9 @@ public:
     // the rebuild makes goes through the rect setters, which place what they move, so the walk
     // that ends ForceRebuildLayoutImmediate would find nothing left to do.
     static void RebuildPlaced(RectTransform& rect);
+    // Whether a rebuild of `rect` can find anything to do: a layout group or size fitter active in
+    // the hierarchy at or below it. A rebuild finds nothing else, so without one it is skipped.
+    static bool HasActiveLayoutAt(const RectTransform& rect);
     // The size an element asks of its parent's layout.
     static Vector2 PreferredSizeOf(const RectTransform& rect);
 };

@@ -7,6 +7,7 @@
 
 #include "engine/object/FindObjects.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/LegacyPaths.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
@@ -113,7 +114,9 @@ void UiModule::FollowTextFocus() {
 void UiModule::Layout() {
     ui::ForEachActiveRootCanvas([](Canvas& c) {
         c.Place();
-        LayoutRebuilder::RebuildPlaced(c.rectTransform());
+        if (legacyFramePaths || LayoutRebuilder::HasActiveLayoutAt(c.rectTransform())) {
+            LayoutRebuilder::RebuildPlaced(c.rectTransform());
+        }
     });
     selectables_.clear();
     FindObjectsOfType(selectables_);

@@ -92,6 +92,48 @@ TEST_F(ParticleSystemTest, EffectsNeverDrawFromTheGameplayRandomSource) {
     EXPECT_EQ(Random::state(), before);
 }
 
+// Headless, a system without collision moves its particles only when something draws them: the
+// picture must still show each particle where its own motion took it, across several draws and
+// with the emitter moving away (particles stay in the world).
+TEST_F(ParticleSystemTest, ParticlesDrawWhereTheirMotionTookThem) {
+    auto def = Burst(1, 10.0f);
+    def.shapeRadius = 0.0f;
+    def.shapeArc = 0.0f;  // straight along +x
+    def.startSpeed = 0.5f;
+    def.startSize = 0.5f;
+    auto& ps = Make<ParticleSystem>("fx", {-2, 0, 0}, def);
+    // Centre of what was drawn, in pixels (40 to the world unit, the origin at 100, 200).
+    auto drawnAt = [&] {
+        const Image img = render().RenderFrameImage();
+        const uint8_t* bg = img.pixel(0, 0);
+        double sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                const uint8_t* p = img.pixel(x, y);
+                if (p[0] == bg[0] && p[1] == bg[1] && p[2] == bg[2]) continue;
+                sx += x + 0.5;
+                sy += y + 0.5;
+                n += 1;
+            }
+        }
+        return n > 0 ? Vector2(static_cast<float>(sx / n), static_cast<float>(sy / n)) : Vector2(-1, -1);
+    };
+    struct Row {
+        int frames;
+        float x;  // world x of the particle after them
+    };
+    // Emitted in the first frame at x = -2, then half a unit a second; the last gap is longer than
+    // the steps a system keeps.
+    for (const Row& r : {Row{61, -1.5f}, Row{30, -1.25f}, Row{1, -2.0f + 0.5f * 91 / 60}, Row{300, -2.0f + 0.5f * 391 / 60}}) {
+        rt().Step(r.frames);
+        ps.transform().SetPosition({2, 3, 0});
+        ASSERT_EQ(ps.particleCount(), 1);
+        const Vector2 at = drawnAt();
+        EXPECT_NEAR(at.x, 100.0f + r.x * 40.0f, 1.0f) << "after " << r.frames << " more frames";
+        EXPECT_NEAR(at.y, 200.0f, 1.0f);
+    }
+}
+
 TEST_F(ParticleSystemTest, CollisionMessagesReachBothSidesOncePerFrame) {
     std::vector<std::string> lines;
     auto& target = GameObject::Create("target");

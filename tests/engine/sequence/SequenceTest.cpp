@@ -70,6 +70,36 @@ TEST_F(SequenceTest, WaitsResumeInTheFramesTheirClocksSay) {
     }
 }
 
+// Routines waiting on different clocks that all end in one frame go on in the order they were
+// started, not grouped by what they waited for.
+TEST_F(SequenceTest, RoutinesDueTogetherResumeInStartOrderWhateverTheyWaitedFor) {
+    std::vector<std::string> log;
+    auto mark = [&log](const char* who) { log.push_back(std::string(who) + "@" + std::to_string(Time::frameCount())); };
+    using Mark = decltype(mark);
+    host.onFirstUpdate = [&](Host& self) {
+        self.StartCoroutine([](Mark& m) -> Routine {
+            co_await WaitForSecondsRealtime(0.5f);
+            m("real");
+        }(mark));
+        self.StartCoroutine([](Mark& m) -> Routine {
+            while (Time::frameCount() < 30) co_await NextFrame();
+            co_await NextFrame();
+            m("next");
+        }(mark));
+        self.StartCoroutine([](Mark& m) -> Routine {
+            co_await WaitForSeconds(0.5f);
+            m("scaled");
+        }(mark));
+        self.StartCoroutine([](Mark& m) -> Routine {
+            co_await NextFrame();
+            co_await WaitUntil([] { return Time::frameCount() >= 31; });
+            m("until");
+        }(mark));
+    };
+    rt.Step(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"real@31", "next@31", "scaled@31", "until@31"}));
+}
+
 TEST_F(SequenceTest, ScaledWaitHoldsWhileTheScaleIsZero) {
     int at = -1;
     host.onFirstUpdate = [&](Host& self) {
