@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
@@ -10,7 +9,6 @@
 #include "engine/object/Lifecycle.h"
 #include "engine/sequence/Coroutine.h"
 #include "engine/sequence/Routine.h"
-#include "engine/runtime/LegacyPaths.h"
 #include "engine/time/FrameClock.h"
 
 namespace engine {
@@ -53,7 +51,7 @@ bool Coroutine::await_suspend(Routine::Handle h) const {
 
 // ---- scheduler ----
 
-SequenceScheduler::SequenceScheduler() : tasks_(1), walkAll_(legacyFramePaths) {
+SequenceScheduler::SequenceScheduler() : tasks_(1) {
     Lifecycle::stopRoutines = [](Behaviour& b) { SequenceScheduler::Current().StopAll(b); };
     Lifecycle::dropInvokes = [](Behaviour& b) { SequenceScheduler::Current().delayedCalls().CancelAll(b); };
 }
@@ -98,7 +96,6 @@ Coroutine SequenceScheduler::Start(Behaviour& owner, std::string_view name, Rout
         k.firstWaiter = k.nextWaiter = k.waitOn = 0;
         k.passFrame = -1;
         k.passes = 0;
-        k.serial = ++nextSerial_;
     }
     h.promise().scheduler = this;
     h.promise().task = t;
@@ -259,62 +256,28 @@ void SequenceScheduler::Suspend(uint32_t t, WaitKind kind) {
     k.waitSerial += 1;
 }
 
-void SequenceScheduler::WaitNextFrame(uint32_t t) {
-    Suspend(t, WaitKind::NextFrame);
-    File(t, WaitKind::NextFrame);
-}
+void SequenceScheduler::WaitNextFrame(uint32_t t) { Suspend(t, WaitKind::NextFrame); }
 
 void SequenceScheduler::WaitTime(uint32_t t, float seconds, WaitKind kind) {
     if (!(seconds > 0.0f)) {
-        WaitNextFrame(t);
+        Suspend(t, WaitKind::NextFrame);
         return;
     }
     Suspend(t, kind);
     FrameClock& clock = FrameClock::Current();
     double start = kind == WaitKind::ScaledTime ? clock.time() : clock.unscaledTime();
     tasks_[t].due = start + static_cast<double>(seconds) - 1e-6;
-    File(t, kind);
 }
 
 void SequenceScheduler::WaitEndOfFrame(uint32_t t) {
     Suspend(t, WaitKind::EndOfFrame);
     if (inEndOfFrame_) tasks_[t].waitFrame += 1;
-    File(t, WaitKind::EndOfFrame);
 }
 
 void SequenceScheduler::WaitPredicate(uint32_t t, bool (*test)(void*), void* ctx) {
     Suspend(t, WaitKind::Predicate);
     tasks_[t].test = test;
     tasks_[t].ctx = ctx;
-    File(t, WaitKind::Predicate);
-}
-
-SequenceScheduler::Filed SequenceScheduler::FileOf(uint32_t t) const {
-    const Task& k = tasks_[t];
-    return Filed{t, k.generation, k.waitSerial, k.kind, k.serial};
-}
-
-bool SequenceScheduler::Fresh(const Filed& f) const {
-    const Task& k = tasks_[f.task];
-    return k.alive && !k.running && k.generation == f.generation && k.waitSerial == f.waitSerial && k.kind == f.kind;
-}
-
-void SequenceScheduler::File(uint32_t t, WaitKind kind) {
-    if (walkAll_) return;
-    const Filed f = FileOf(t);
-    switch (kind) {
-        case WaitKind::NextFrame: nextFrame_.push_back(f); break;
-        case WaitKind::Predicate: predicates_.push_back(f); break;
-        case WaitKind::EndOfFrame: endOfFrame_.push_back(f); break;
-        case WaitKind::ScaledTime:
-        case WaitKind::RealTime: {
-            std::vector<Timed>& heap = kind == WaitKind::ScaledTime ? scaled_ : real_;
-            heap.push_back(Timed{tasks_[t].due, f});
-            std::push_heap(heap.begin(), heap.end(), std::greater<>());
-            break;
-        }
-        default: break;
-    }
 }
 
 bool SequenceScheduler::WaitRoutine(uint32_t t, const Coroutine& target) {
@@ -368,7 +331,7 @@ void SequenceScheduler::Failed(uint32_t t, const char* what) {
     LogError("routine '{}' on '{}' threw: {}", k.name, OwnerPath(k), what);
 }
 
-void SequenceScheduler::RunSequencePhaseWalk() {
+void SequenceScheduler::RunSequencePhase() {
     FrameClock& clock = FrameClock::Current();
     const int frame = clock.frameCount();
     const double time = clock.time();
@@ -414,7 +377,7 @@ void SequenceScheduler::RunSequencePhaseWalk() {
     if (walking_ == 0) Compact();
 }
 
-void SequenceScheduler::RunEndOfFrameWalk() {
+void SequenceScheduler::RunEndOfFrame() {
     const int frame = FrameClock::Current().frameCount();
     inEndOfFrame_ = true;
     ++walking_;
@@ -423,127 +386,6 @@ void SequenceScheduler::RunEndOfFrameWalk() {
         uint32_t t = order_[i];
         Task& k = tasks_[t];
         if (k.alive && !k.running && k.kind == WaitKind::EndOfFrame && k.waitFrame <= frame) Resume(t);
-    }
-    --walking_;
-    inEndOfFrame_ = false;
-    if (walking_ == 0) Compact();
-}
-
-void SequenceScheduler::PopTimed(std::vector<Timed>& heap, double clock, int frame) {
-    notYet_.clear();
-    while (!heap.empty() && heap.front().due <= clock) {
-        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-        const Timed t = heap.back();
-        heap.pop_back();
-        if (!Fresh(t.filed)) continue;
-        // Never in the frame the wait began.
-        if (frame > tasks_[t.filed.task].waitFrame) {
-            due_.push_back(t.filed);
-        } else {
-            notYet_.push_back(t);
-        }
-    }
-    for (const Timed& t : notYet_) {
-        heap.push_back(t);
-        std::push_heap(heap.begin(), heap.end(), std::greater<>());
-    }
-}
-
-void SequenceScheduler::RunSequencePhase() {
-    if (walkAll_) {
-        RunSequencePhaseWalk();
-        return;
-    }
-    FrameClock& clock = FrameClock::Current();
-    const int frame = clock.frameCount();
-    ++walking_;
-    // Every predicate first, in start order, so waits released by one frame's state all go on in
-    // that frame. A test may start routines (filed behind these, tested next frame) or stop some.
-    keep_.clear();
-    for (const Filed& f : predicates_) {
-        if (Fresh(f)) keep_.push_back(f);
-    }
-    std::sort(keep_.begin(), keep_.end(), [](const Filed& a, const Filed& b) { return a.serial < b.serial; });
-    predicates_.swap(keep_);
-    const std::size_t tested = predicates_.size();
-    for (std::size_t i = 0; i < tested; ++i) {
-        const Filed f = predicates_[i];
-        if (!Fresh(f)) continue;
-        Task& k = tasks_[f.task];
-        bool (*test)(void*) = k.test;
-        void* ctx = k.ctx;
-        bool ready = false;
-        try {
-            ready = test(ctx);
-        } catch (const std::exception& e) {
-            tasks_[f.task].failed = true;
-            LogError("wait condition of routine '{}' on '{}' threw: {}", tasks_[f.task].name, OwnerPath(tasks_[f.task]),
-                     e.what());
-        }
-        tasks_[f.task].ready = ready || tasks_[f.task].failed;
-    }
-
-    // Then what is due, resumed in start order. Nothing filed during the resumes below is due in
-    // this phase: a wait begun now never ends in the frame it began, and a predicate's readiness
-    // is only set by the tests above.
-    due_.clear();
-    keep_.clear();
-    for (const Filed& f : nextFrame_) {
-        if (!Fresh(f)) continue;
-        if (frame > tasks_[f.task].waitFrame) {
-            due_.push_back(f);
-        } else {
-            keep_.push_back(f);
-        }
-    }
-    nextFrame_.swap(keep_);
-    PopTimed(scaled_, clock.time(), frame);
-    PopTimed(real_, clock.unscaledTime(), frame);
-    keep_.clear();
-    for (const Filed& f : predicates_) {
-        if (!Fresh(f)) continue;
-        if (tasks_[f.task].ready) {
-            due_.push_back(f);
-        } else {
-            keep_.push_back(f);
-        }
-    }
-    predicates_.swap(keep_);
-    std::sort(due_.begin(), due_.end(), [](const Filed& a, const Filed& b) { return a.serial < b.serial; });
-    for (const Filed& f : due_) {
-        if (!Fresh(f)) continue;
-        if (tasks_[f.task].failed) {
-            End(f.task);
-            continue;
-        }
-        Resume(f.task);
-    }
-    --walking_;
-    if (walking_ == 0) Compact();
-}
-
-void SequenceScheduler::RunEndOfFrame() {
-    if (walkAll_) {
-        RunEndOfFrameWalk();
-        return;
-    }
-    const int frame = FrameClock::Current().frameCount();
-    inEndOfFrame_ = true;
-    ++walking_;
-    due_.clear();
-    keep_.clear();
-    for (const Filed& f : endOfFrame_) {
-        if (!Fresh(f)) continue;
-        if (tasks_[f.task].waitFrame <= frame) {
-            due_.push_back(f);
-        } else {
-            keep_.push_back(f);
-        }
-    }
-    endOfFrame_.swap(keep_);
-    std::sort(due_.begin(), due_.end(), [](const Filed& a, const Filed& b) { return a.serial < b.serial; });
-    for (const Filed& f : due_) {
-        if (Fresh(f)) Resume(f.task);
     }
     --walking_;
     inEndOfFrame_ = false;

@@ -8,10 +8,6 @@
 // Stopping a suspended routine destroys its frame at once, locals included. A routine stopped
 // while it runs (by itself or by code it calls) finishes the current step and ends at its next
 // wait. Deactivating or destroying the owner stops its routines; disabling the behaviour does not.
-//
-// Each wait also files the task under what it waits for (next frame, a clock reading, a predicate,
-// the end of the frame), so a phase looks only at the routines that can be due, and resumes them
-// in the order they were started, as a walk over every routine would.
 #include <coroutine>
 #include <cstdint>
 #include <string>
@@ -95,20 +91,6 @@ private:
         uint32_t ownerPrev = 0, ownerNext = 0;
         int passFrame = -1;
         int passes = 0;
-        uint64_t serial = 0;          // start order
-    };
-    // A task filed under a wait; stale once the task ended or waits for something else.
-    struct Filed {
-        uint32_t task;
-        uint32_t generation;
-        uint32_t waitSerial;
-        WaitKind kind;
-        uint64_t serial;
-    };
-    struct Timed {
-        double due;
-        Filed filed;
-        bool operator>(const Timed& o) const { return due != o.due ? due > o.due : filed.serial > o.filed.serial; }
     };
 
     uint32_t NewTask();
@@ -120,12 +102,6 @@ private:
     void ReleaseWaiters(uint32_t t);
     void Compact();
     std::string OwnerPath(const Task& task) const;
-    Filed FileOf(uint32_t t) const;
-    bool Fresh(const Filed& f) const;
-    void File(uint32_t t, WaitKind kind);
-    void PopTimed(std::vector<Timed>& heap, double clock, int frame);
-    void RunSequencePhaseWalk();
-    void RunEndOfFrameWalk();
 
     std::vector<Task> tasks_;        // slot 0 unused
     std::vector<uint32_t> freeTasks_;
@@ -134,13 +110,6 @@ private:
     int walking_ = 0;
     bool inEndOfFrame_ = false;
     DelayedCalls delayed_;
-    // The older phases walk every routine (engine::legacyFramePaths at construction).
-    bool walkAll_ = false;
-    uint64_t nextSerial_ = 0;
-    std::vector<Filed> nextFrame_, predicates_, endOfFrame_;
-    std::vector<Timed> scaled_, real_;  // min-heaps by due reading
-    std::vector<Filed> due_, keep_;
-    std::vector<Timed> notYet_;
 };
 
 }  // namespace engine
