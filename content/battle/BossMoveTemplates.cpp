@@ -14,7 +14,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -312,7 +311,7 @@ void Boss10(GameObject& boss, const BossMoveValues& v) {
 
 void Boss12(GameObject& boss, const BossMoveValues&) {
     auto& charge = boss.AddComponent<Boss_GoreReflection>();
-    charge.layerWall = engine::LayerMask::GetMask("Wall");
+    charge.layerWall = WallMask();
     charge.body = &Part(boss, "Body");
     charge.anim = &MovesAnimator(boss);
     if (!boss.GetComponent<Enemy_Motor>()) boss.AddComponent<Enemy_Motor>({.speed = 3.0f, .speedRotate = 4.0f});

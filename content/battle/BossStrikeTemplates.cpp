@@ -14,7 +14,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/LineRenderer.h"
@@ -50,8 +49,6 @@ using engine::Templates;
 using engine::Vector3;
 using namespace fighters;
 
-std::uint32_t Walls() { return engine::LayerMask::GetMask("Wall"); }
-
 GameObject& Point(const char* name, GameObject& parent, Vector3 at, float degrees = 0.0f) {
     GameObject& p = Child(name, parent);
     p.transform().SetLocalPosition(at);
@@ -76,7 +73,7 @@ GameObject& Flyer(const char* name, float radius, float speed) {
     GameObject& o = GameObject::Create(name, {.layer = Layer("BulletEnemy")});
     o.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
     o.AddComponent<engine::CircleCollider2D>({.radius = radius, .isTrigger = true});
-    o.AddComponent<PointerMovement>({.speed = speed, .layerBlock = Walls()});
+    o.AddComponent<PointerMovement>({.speed = speed, .layerBlock = WallMask()});
     return o;
 }
 
@@ -294,7 +291,7 @@ void Mirror(GameObject& boss, float damage) {
         o.SetLayer(Layer("BulletEnemy"));
         auto& laser = o.AddComponent<LaserReflection>();
         laser.layerTarget = HeroMask();
-        laser.layerBlock = Walls();
+        laser.layerBlock = WallMask();
         auto& edge = o.AddComponent<engine::EdgeCollider2D>({.isTrigger = true});
         edge.SetEnabled(false);
         laser.col = &edge;
@@ -316,7 +313,7 @@ void Debris(GameObject& boss, float damage) {
     move.anim = anim;
     move.eventCatcher = catcher;
     move.debrisSource = Templates::Get("DebrisBoss12");
-    move.layerWall = Walls();
+    move.layerWall = WallMask();
     move.layerTarget = HeroMask();
     move.damageFire = damage;
     for (int i = 0; i < 8; ++i) {

@@ -20,7 +20,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -79,8 +78,6 @@ void LoadVolleyAssets() {
     controllers = true;
     engine::AnimationAssets::AddControllers(engine::ParseAnimatorControllers(*text, kAssets));
 }
-
-std::uint32_t Walls() { return engine::LayerMask::GetMask("Wall"); }
 
 // A trigger that flies: its body is dynamic though its mover places it, so it meets the static
 // walls and a held hero alike.
@@ -310,14 +307,14 @@ void RegisterBossVolleyTemplates() {
     Register("FireBlast", [] () -> GameObject& { return Puff("FireBlast", engine::Color(1.0f, 0.45f, 0.1f, 1.0f), 20, 3.0f); });
     Register("BulletTargetBoss6", [] () -> GameObject& {
         GameObject& o = Flier("BulletTargetBoss6", 0.18f);
-        o.AddComponent<TargetMovement>({.speed = 4.5f, .layerBlock = Walls()});
+        o.AddComponent<TargetMovement>({.speed = 4.5f, .layerBlock = WallMask()});
         o.AddComponent<BulletTarget_Boss6>({.explosiveSource = engine::Templates::Get("BulletExplosion"), .timeLife = 4.0f});
         Sprite(o, "boss_homing");
         return o;
     });
     Register("SnowBallBoss9", [] () -> GameObject& {
         GameObject& o = Flier("SnowBallBoss9", 0.2f);
-        o.AddComponent<TargetMovement>({.speed = 3.2f, .layerBlock = Walls()});
+        o.AddComponent<TargetMovement>({.speed = 3.2f, .layerBlock = WallMask()});
         o.AddComponent<BulletTarget>({.explosiveSource = engine::Templates::Get("SnowBurst"), .timeLife = 5.0f});
         o.AddComponent<SnowBall_Boss9>();
         Sprite(o, "snowball");
@@ -325,21 +322,21 @@ void RegisterBossVolleyTemplates() {
     });
     Register("BulletCurveBoss10", [] () -> GameObject& {
         GameObject& o = Flier("BulletCurveBoss10", 0.18f);
-        o.AddComponent<PathMovement>().layerBlock = Walls();
+        o.AddComponent<PathMovement>().layerBlock = WallMask();
         o.AddComponent<BulletCurve_Boss10>({.explosiveSource = engine::Templates::Get("FireBlast"), .speed = 7.0f});
         Sprite(o, "fire_shot");
         return o;
     });
     Register("BulletSnow", [] () -> GameObject& {
         GameObject& o = Flier("BulletSnow", 0.2f);
-        o.AddComponent<PointerMovement>({.speed = 6.0f, .useBlock = true, .layerBlock = Walls()});
+        o.AddComponent<PointerMovement>({.speed = 6.0f, .useBlock = true, .layerBlock = WallMask()});
         o.AddComponent<BulletSnow>({.explosiveSource = engine::Templates::Get("SnowBurst")});
         Sprite(o, "snowball");
         return o;
     });
     Register("BulletSnowBoss8", [] () -> GameObject& {
         GameObject& o = Flier("BulletSnowBoss8", 0.36f);
-        o.AddComponent<PointerMovement>({.speed = 4.5f, .useBlock = true, .layerBlock = Walls()});
+        o.AddComponent<PointerMovement>({.speed = 4.5f, .useBlock = true, .layerBlock = WallMask()});
         o.AddComponent<BulletSnow_Boss8>(
             {.explosiveSource = engine::Templates::Get("SnowBurst"), .miniBallSource = engine::Templates::Get("BulletSnow")});
         Sprite(o, "snowball_big");
@@ -363,7 +360,7 @@ void RegisterBossVolleyTemplates() {
     Register("PoisonMarkBoss2", [] () -> GameObject& { return Marker("PoisonMarkBoss2", "poison_mark", "BossAreaWarning", 2.0f); });
     Register("Bumerang", [] () -> GameObject& {
         GameObject& o = Flier("Bumerang", 0.3f);
-        o.AddComponent<PointerMovement>({.speed = 6.5f, .useBlock = true, .layerBlock = Walls()});
+        o.AddComponent<PointerMovement>({.speed = 6.5f, .useBlock = true, .layerBlock = WallMask()});
         // The edge is no larger than the boomerang, so whatever the edge meets the boomerang meets.
         GameObject& edge = Child("Edge", o);
         edge.AddComponent<engine::CircleCollider2D>({.radius = 0.3f, .isTrigger = true});

@@ -30,7 +30,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace content {
@@ -61,7 +60,7 @@ GameObject& Flyer(const char* name, float radius, float speed, std::uint32_t blo
 }
 
 GameObject& MakeBullet(const char* name, const char* sprite, float radius, float speed) {
-    GameObject& o = Flyer(name, radius, speed, engine::LayerMask::GetMask("Wall"));
+    GameObject& o = Flyer(name, radius, speed, WallMask());
     o.AddComponent<Bullet>({.layerTarget = fighters::FoeMask()});
     Sprite(o, sprite);
     return o;

@@ -16,7 +16,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "opponents/bosses/projectiles/Boss1_Bullet.h"
@@ -251,7 +250,7 @@ void RegisterEnemySkillTemplates() {
         GameObject& o = GameObject::Create("BallMagic", {.layer = Layer("BulletEnemy")});
         o.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
         o.AddComponent<engine::CircleCollider2D>({.radius = 0.2f, .isTrigger = true});
-        o.AddComponent<PointerMovement>({.layerBlock = engine::LayerMask::GetMask("Wall")});
+        o.AddComponent<PointerMovement>({.layerBlock = WallMask()});
         auto& ball = o.AddComponent<Boss1_Bullet>();
         ball.layerTarget = HeroMask();
         ball.damage = 45.0f;

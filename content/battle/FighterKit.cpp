@@ -76,6 +76,8 @@ std::uint32_t HeroMask() { return engine::LayerMask::GetMask("Hero"); }
 
 std::uint32_t FoeMask() { return engine::LayerMask::GetMask("Enemy", "Boss"); }
 
+std::uint32_t WallMask() { return engine::LayerMask::GetMask("Wall"); }
+
 engine::GameObject& Child(const char* name, engine::GameObject& parent, bool active) {
     return engine::GameObject::Create(name, {.parent = &parent.transform(), .layer = parent.layer(), .active = active});
 }

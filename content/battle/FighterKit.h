@@ -22,6 +22,8 @@ int Layer(const char* name);
 // The masks the templates aim at.
 std::uint32_t HeroMask();
 std::uint32_t FoeMask();
+// What stops a flight or a charge.
+std::uint32_t WallMask();
 
 engine::GameObject& Child(const char* name, engine::GameObject& parent, bool active = true);
 // A child drawing the skeleton `skeleton`, playing `animation` from the start.

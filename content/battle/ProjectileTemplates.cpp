@@ -14,7 +14,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "opponents/bosses/projectiles/BulletBoss2.h"
@@ -45,8 +44,6 @@ GameObject& Shot(const std::string& name, const Flight& f) {
     return o;
 }
 
-std::uint32_t Walls() { return engine::LayerMask::GetMask("Wall"); }
-
 void Register(const char* name, std::function<GameObject&()> build) {
     engine::Templates::Register(name, [build = std::move(build)]() -> GameObject& { return build(); });
 }
@@ -56,7 +53,7 @@ void Register(const char* name, std::function<GameObject&()> build) {
 void RegisterProjectileTemplates() {
     LoadAssets();
     Register("Bullet", [] () -> GameObject& {
-        GameObject& o = Shot("Bullet", {.layer = "HeroBullet", .radius = 0.12f, .speed = 14.0f, .block = Walls()});
+        GameObject& o = Shot("Bullet", {.layer = "HeroBullet", .radius = 0.12f, .speed = 14.0f, .block = WallMask()});
         o.AddComponent<Bullet>({.layerTarget = FoeMask()});
         Sprite(o, "bullet");
         return o;
@@ -67,12 +64,12 @@ void RegisterProjectileTemplates() {
         auto& shot = o.AddComponent<BulletAOE>();
         shot.layerTarget = FoeMask();
         shot.explosiveSource = engine::Templates::Get("BulletExplosion");
-        o.GetComponent<PointerMovement>()->layerBlock = FoeMask() | Walls();
+        o.GetComponent<PointerMovement>()->layerBlock = FoeMask() | WallMask();
         Sprite(o, "bullet_aoe");
         return o;
     });
     Register("BulletFreeze", [] () -> GameObject& {
-        GameObject& o = Shot("BulletFreeze", {.layer = "HeroBullet", .radius = 0.15f, .speed = 9.0f, .block = Walls()});
+        GameObject& o = Shot("BulletFreeze", {.layer = "HeroBullet", .radius = 0.15f, .speed = 9.0f, .block = WallMask()});
         auto& shot = o.AddComponent<BulletFreeze>();
         shot.layerTarget = FoeMask();
         shot.timeFreeze = 2.0f;
@@ -95,19 +92,19 @@ void RegisterProjectileTemplates() {
         return o;
     });
     Register("BulletEnemy", [] () -> GameObject& {
-        GameObject& o = Shot("BulletEnemy", {.layer = "BulletEnemy", .radius = 0.17f, .speed = 7.0f, .block = Walls()});
+        GameObject& o = Shot("BulletEnemy", {.layer = "BulletEnemy", .radius = 0.17f, .speed = 7.0f, .block = WallMask()});
         o.AddComponent<Bullet>({.layerTarget = HeroMask()});
         Sprite(o, "bullet_boss");
         return o;
     });
     Register("BulletBoss2", [] () -> GameObject& {
-        GameObject& o = Shot("BulletBoss2", {.layer = "BulletEnemy", .radius = 0.15f, .speed = 9.0f, .block = Walls()});
+        GameObject& o = Shot("BulletBoss2", {.layer = "BulletEnemy", .radius = 0.15f, .speed = 9.0f, .block = WallMask()});
         o.AddComponent<BulletBoss2>({.layerTarget = HeroMask()});
         Sprite(o, "bullet_boss2");
         return o;
     });
     Register("BulletSpawner", [] () -> GameObject& {
-        GameObject& o = Shot("BulletSpawner", {.layer = "BulletEnemy", .radius = 0.25f, .speed = 5.0f, .block = Walls()});
+        GameObject& o = Shot("BulletSpawner", {.layer = "BulletEnemy", .radius = 0.25f, .speed = 5.0f, .block = WallMask()});
         Skin(o, "shell_boss3", "idle", "Effects");
         o.AddComponent<BulletSpawner>({.layerTarget = HeroMask(), .stateAttack = "break"});
         return o;

@@ -27,7 +27,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace content {
@@ -57,7 +56,7 @@ GameObject& Shot(const char* name, const char* sprite, float radius, float speed
     GameObject& o = GameObject::Create(name, {.layer = Layer("HeroBullet")});
     o.AddComponent<engine::Rigidbody2D>({.gravityScale = 0.0f, .freezeRotation = true});
     o.AddComponent<engine::CircleCollider2D>({.radius = radius, .isTrigger = true});
-    const std::uint32_t walls = engine::LayerMask::GetMask("Wall");
+    const std::uint32_t walls = WallMask();
     o.AddComponent<PointerMovement>({.speed = speed, .useBlock = true, .layerBlock = walls});
     o.AddComponent<Bullet>({.layerTarget = FoeMask()});
     Sprite(o, sprite);

@@ -13,6 +13,7 @@ void BuildTalentBoards(engine::GameObject& boards);
 // and in-play settings boards.
 void BuildStageBoards(engine::GameObject& boards);
 // The first-stage tutorial's objects (its hand and its controller), under the play canvas.
-void BuildTutorial(engine::GameObject& canvas);
+// `expBar` is the HUD's experience bar, which the first talent's hint lifts above its bubble.
+void BuildTutorial(engine::GameObject& canvas, engine::GameObject* expBar = nullptr);
 
 }  // namespace content::play

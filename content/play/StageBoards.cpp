@@ -276,7 +276,7 @@ void BuildStageBoards(GameObject& boards) {
     Settings(boards);
 }
 
-void BuildTutorial(GameObject& canvas) {
+void BuildTutorial(GameObject& canvas, GameObject* expBar) {
     RegisterStageAssets();
     // The dimming sits above play's interface and under what a hint lifts; touches go through it
     // to the lifted element.
@@ -294,7 +294,7 @@ void BuildTutorial(GameObject& canvas) {
     UIActivateTutorial::SetLayer(handObj, GamePlayTutorial_Stage::kLayerExpBar + 1);
 
     GameObject::Create("GamePlayTutorial_Stage", {.parent = &canvas.transform(), .layer = kUiLayer})
-        .AddComponent<GamePlayTutorial_Stage>({.hand = &hand});
+        .AddComponent<GamePlayTutorial_Stage>({.hand = &hand, .expCatcherObj = expBar});
 }
 
 }  // namespace content::play

@@ -189,8 +189,8 @@ Text& Counter(GameObject& parent, const char* name, Vector2 anchor, Vector2 posi
 }
 
 // The top of the screen: the experience bar with the level, then the kills, the clock and the
-// gold, then the revivals left, the talents taken and the pause button.
-void Hud(GameObject& canvas) {
+// gold, then the revivals left, the talents taken and the pause button. Returns the bar.
+GameObject& Hud(GameObject& canvas) {
     GameObject& top = Box("Hud", canvas, {0.5f, 1.0f}, {0, 0}, {1080, 330});
     Picture(Box("Shade", top, {0.5f, 1.0f}, {0, 0}, {1080, 210}), kHudPanel, "square");
 
@@ -237,6 +237,7 @@ void Hud(GameObject& canvas) {
     top.AddComponent<GoldCatcher>({.goldText = gold});
     top.AddComponent<CountEnemiesCatcher>({.countEnemiesText = kills});
     top.AddComponent<play::RebornCatcher>({.rebornText = reborn});
+    return bar;
 }
 
 // The bubble the drone hint opens.
@@ -278,7 +279,7 @@ void BuildGamePlay(Scene& scene) {
     BuildPoisonSpawner();
 
     // The HUD starts before the run state, so the first level it is told of is the run's first.
-    Hud(canvas);
+    GameObject& expBar = Hud(canvas);
     GameObject::Create("GamePlay_Data").AddComponent<GamePlay_Data>();
 
     GameObject& screenWarning = Fill("WarningScreen", canvas, 0, false);
@@ -293,7 +294,8 @@ void BuildGamePlay(Scene& scene) {
     stage.AddComponent<GamePlayLogger>();
 
     MakeJoystick(canvas);
-    play::BuildTutorial(canvas);
+    // The tutorial lifts the bar alone: the rest of the HUD stays under the bubble it opens.
+    play::BuildTutorial(canvas, &expBar);
 
     // The boards cover the whole play screen.
     GameObject& boards = *shell.boards;

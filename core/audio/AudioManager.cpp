@@ -42,6 +42,9 @@ void AudioManager::OnDestroy() {
     if (duplicate_) return;
     if (sceneListener_ != 0) engine::SceneManager::sceneLoaded.RemoveListener(sceneListener_);
     sceneListener_ = 0;
+    // The keys are this instance's: left behind they would still name clips for a stage built
+    // after it (its music pick) and point at packs that may be gone.
+    dictionaryAudioClip.clear();
 }
 
 void AudioManager::RegisterClips() {

@@ -45,7 +45,7 @@ public:
     static void PauseAllStatic();
     static void ResumeAllStatic();
 
-    // The registered key, or null.
+    // The key the live instance registered, or null.
     static const AudioPackClip* GetClip(std::string_view key);
 
     // What to register; empty means every AudioPackClip among the loadable resources.

@@ -1,7 +1,7 @@
 // The authored fighters in a play scene: each boss alternates its moves, hurts a hero standing
 // near it, and once knocked down leaves the live list its wave waits on, dropping its items; an
-// enemy runs the hero down, hurts it on touch and falls leaving a gem; the pooled effects leave
-// play by themselves.
+// enemy runs the hero down, hurts it on touch and falls leaving a gem, and falls as well while
+// frozen; the pooled effects leave play by themselves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,9 +13,11 @@
 #include "battle/damage/Base_TakeDamage.h"
 #include "battle/damage/Damager.h"
 #include "battle/damage/ObjectInit.h"
+#include "battle/enemy/Enemy_Affect.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
 #include "battle/pickups/ItemDiamond.h"
 #include "battle/pickups/ItemMagnet.h"
+#include "battle/run/GamePlay_Data.h"
 #include "battle/support/PlayFixture.h"
 #include "content/battle/BattleContent.h"
 #include "core/audio/AudioManager.h"
@@ -187,6 +189,21 @@ TEST_F(BossFightTest, AnEnemyRunsTheHeroDownHurtsItAndFallsLeavingAGem) {
         ASSERT_EQ(gems.size(), 1u);
         gems[0]->gameObject().SetActive(false);
     }
+}
+
+TEST_F(BossFightTest, AFrozenEnemyFallsToAHitLikeAnyOtherAndIsCounted) {
+    // Frozen, its skeleton stands still; its death still takes its animation's length of play.
+    GameObject& enemy = Spawn("Enemy1", {4.0f, 0.0f, 0.0f});
+    rt.Step();
+    auto& affect = *enemy.GetComponent<Enemy_Affect>();
+    affect.Freeze(30);
+    ASSERT_TRUE(affect.IsFreeze());
+    const int kills = GamePlay_Data::CountEnemiesKilled();
+    Kill(enemy);
+    EXPECT_TRUE(rt.StepUntil([&] { return !enemy.activeSelf(); }, 60));
+    EXPECT_FALSE(Live(enemy));
+    EXPECT_EQ(GamePlay_Data::CountEnemiesKilled(), kills + 1);
+    EXPECT_FALSE(affect.IsFreeze());
 }
 
 TEST_F(BossFightTest, EveryPooledEffectSwitchesItselfOff) {

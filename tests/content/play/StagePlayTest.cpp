@@ -41,6 +41,7 @@
 #include "core/tables/GameSettings.h"
 #include "core/tables/HeroDatabase.h"
 #include "core/tables/ResourcesData.h"
+#include "core/ui/Popup_UIs.h"
 #include "core/tables/heroes/HeroData.h"
 #include "core/time/TimeGame.h"
 #include "engine/assets/Resources.h"
@@ -50,6 +51,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StateHash.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
 #include "opponents/bosses/Boss_Data.h"
 #include "platform/prefs/Preferences.h"
@@ -405,6 +408,33 @@ TEST_F(StagePlay, TheClearingBeforeABossLeavesAnImmuneHeroInPlay) {
     }, 15 * 60);
     EXPECT_TRUE(boss);
     EXPECT_TRUE(HeroInPlay().activeInHierarchy());
+}
+
+TEST_F(StagePlay, AtTheFirstLevelUpOnlyTheExperienceBarDrawsOverTheTutorialsBubble) {
+    Start(5);
+    ASSERT_TRUE(runtime->StepUntil([] { return Popup_UIs::IsPopupOpening("DescriptionExp"); }, 60 * 60 * 2));
+    engine::GameObject* bubble = engine::GameObject::Find("PopupCanvas/Popups/DescriptionExp/Bubble");
+    engine::GameObject* bar = engine::GameObject::Find("Canvas/Hud/ExpBar");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bar, nullptr);
+    auto box = [](engine::Graphic& g) {
+        engine::Vector3 c[4];
+        g.rectTransform().GetWorldCorners(c);
+        return engine::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+    };
+    const engine::Rect shown = box(*bubble->GetComponent<engine::Graphic>());
+    // Back to front: whatever comes after the bubble's panel and overlaps it is drawn over it.
+    bool after = false;
+    std::vector<std::string> over;
+    for (const engine::ui::SortGroup& group : engine::ui::CollectSortGroups()) {
+        for (engine::Graphic* g : group.graphics) {
+            if (&g->gameObject() == bubble) after = true;
+            if (!after || g->transform().IsChildOf(bubble->transform()) || g->transform().IsChildOf(bar->transform())) continue;
+            if (box(*g).Overlaps(shown)) over.push_back(g->gameObject().Path());
+        }
+    }
+    EXPECT_TRUE(after);
+    EXPECT_EQ(over, std::vector<std::string>{});
 }
 
 TEST_F(StagePlay, UntouchedTheStickRestsAndTheHeroStopsAtTheCentre) {

@@ -221,6 +221,11 @@ TEST_F(AudioManagerTest, NothingPlaysWithoutAnInstance) {
     EXPECT_EQ(AudioManager::PlaySoundStatic(gold), nullptr);
     AudioManager::PlayMusicStatic(musicA);
     EXPECT_EQ(Plays("test_music_a"), 0);
+    // Its keys went with it; the next instance knows what it registers itself.
+    EXPECT_EQ(AudioManager::GetClip("gold"), nullptr);
+    AudioManager::CreateInstance();
+    rt.Step();
+    EXPECT_EQ(AudioManager::GetClip("gold"), gold);
 }
 
 TEST_F(AudioManagerTest, ASounderPlaysAfterItsDelayWithItsChance) {
