@@ -10,19 +10,25 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/damage/ObjectInit.h"
 #include "battle/hero/Hero_TakeDamage.h"
 #include "battle/loading/GamePlay_LoadCharacter.h"
+#include "battle/run/GamePlay_Data.h"
 #include "battle/waves/GamePlay_SpawnEnemies.h"
 #include "core/pools/PoolingManager.h"
 #include "core/time/TimeGame.h"
 #include "engine/assets/Templates.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeModule.h"
 
 namespace benchplay {
 
@@ -58,6 +64,64 @@ inline engine::GameObject* Spawn(const engine::TemplateRef& source, const engine
     return o;
 }
 
+// Warms the scene's pools before a measure to the copies play will ask of them, the game's own
+// way. Some pools keep growing long after the crowd is full (gems dropped by the killed enemies
+// lie a minute before they go), so each pool's growth since Mark() is carried over the measure,
+// with some headroom on top: a pool of `made` copies that made `grown` of them since the mark is
+// warmed to (made + grown * measureOverMarked) * headroom.
+//
+// Warm() takes copies until each pool has made that many, lets them live one frame far from the
+// play (so what a copy does on its first frame, its start and its physics shapes, is done), then
+// switches every one off, which puts it back. The pools of `pinned`, loads the bench holds at a
+// fixed count, already have that size and are left alone: spare copies of them would come into
+// play later with what a copy sets up on its first hit or death still ahead of them. An enemy
+// switched off counts as killed, so the kill count is put back afterwards.
+class PoolWarmer {
+public:
+    void Mark() {
+        marked_.clear();
+        if (PoolingManager* pools = PoolingManager::Instance.Get()) {
+            for (const engine::TemplateRef& source : pools->PooledTemplates()) marked_.emplace_back(source, pools->CopiesMade(source));
+        }
+    }
+
+    void Warm(engine::Runtime& rt, float measureOverMarked, float headroom, std::initializer_list<engine::TemplateRef> pinned) {
+        PoolingManager* pools = PoolingManager::Instance.Get();
+        if (!pools) return;
+        const int kills = GamePlay_Data::CountEnemiesKilled();
+        std::vector<engine::Ref<engine::GameObject>> taken;
+        for (const engine::TemplateRef& source : pools->PooledTemplates()) {
+            if (std::find(pinned.begin(), pinned.end(), source) != pinned.end()) continue;
+            const int made = pools->CopiesMade(source);
+            const int grown = made - MarkedOf(source);
+            const int copies = static_cast<int>(std::ceil((static_cast<float>(made) + static_cast<float>(grown) * measureOverMarked) * headroom));
+            while (pools->CopiesMade(source) < copies) {
+                // Apart from one another and far from the hero, so they meet neither it nor each other.
+                const auto n = static_cast<float>(taken.size());
+                const engine::Vector3 far{1.0e4f + 3.0f * std::fmod(n, 200.0f), 1.0e4f + 3.0f * std::floor(n / 200.0f), 0.0f};
+                engine::GameObject* o = PoolingManager::GetObjectPooled(source, far);
+                if (!o) break;
+                taken.emplace_back(*o);
+            }
+        }
+        rt.Step(1);
+        for (const auto& o : taken) {
+            if (o && o->activeSelf()) o->SetActive(false);
+        }
+        GamePlay_Data::SetCountEnemiesKilled(kills);
+    }
+
+private:
+    int MarkedOf(const engine::TemplateRef& source) const {
+        for (const auto& [s, made] : marked_) {
+            if (s == source) return made;
+        }
+        return 0;
+    }
+
+    std::vector<std::pair<engine::TemplateRef, int>> marked_;
+};
+
 // Live copies of some templates, topped up to a count each frame as they die.
 struct Crowd {
     std::vector<engine::Ref<engine::GameObject>> live;
@@ -76,14 +140,35 @@ struct Crowd {
     }
 };
 
-// The frames a bench measures after its warm-up: their costs and the heap allocations they made.
-// A pool that reaches a new peak makes a copy, and a copy is allocations; that is demand (more
-// objects live at once than ever before), not waste, and a crowd that keeps growing (gems no one
-// collects) never stops doing it. So the allocations are also given apart: those of the frames in
-// which no pool grew, and how many frames some pool did.
+// Adds up what Box2D's own step took over the fixed steps of a frame: it runs after the physics
+// module in each fixed step and reads the profile Box2D leaves of the step just taken.
+class Box2dStepClock : public engine::RuntimeModule {
+public:
+    int ModuleOrder() const override { return 101; }
+    const char* ModuleName() const override { return "bench box2d clock"; }
+    void FixedStep(float) override {
+        if (auto* rt = engine::Runtime::Current()) {
+            if (auto* world = rt->FindModule<engine::PhysicsWorld>()) ms_ += world->box2dProfile().step;
+        }
+    }
+    double Take() {
+        const double ms = ms_;
+        ms_ = 0.0;
+        return ms;
+    }
+
+private:
+    double ms_ = 0.0;
+};
+
+// The frames a bench measures after its warm-up: their costs, Box2D's own share of them and the
+// heap allocations they made. A pool that reaches a new peak makes a copy, and a copy is
+// allocations; that is demand (more objects live at once than ever before), not waste, and a
+// crowd that keeps growing (gems no one collects) never stops doing it. So the allocations are
+// also given apart: those of the frames in which no pool grew, and how many frames some pool did.
 class FrameCosts {
 public:
-    FrameCosts(int warm, int measured) : warm_(warm), measured_(measured) { costs_.reserve(static_cast<std::size_t>(measured)); }
+    FrameCosts(int warm, int measured) : warm_(warm), measured_(measured) { frames_.reserve(static_cast<std::size_t>(measured)); }
 
     int frames() const { return warm_ + measured_; }
 
@@ -94,6 +179,9 @@ public:
     }
     template <typename AlsoTimed>
     void Step(engine::Runtime& rt, int frame, AlsoTimed&& alsoTimed) {
+        Box2dStepClock* box2d = rt.FindModule<Box2dStepClock>();
+        if (!box2d) box2d = &rt.AddModule(std::make_unique<Box2dStepClock>());
+        box2d->Take();
         TimeGame::SetTimeScalePauseGame(1.0f);
         const long long copiesBefore = CopiesMade();
         const long long before = benchcount::allocations.load();
@@ -105,38 +193,88 @@ public:
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         const long long made = benchcount::allocations.load() - before;
         if (frame < warm_) return;
-        costs_.push_back(ms);
-        allocations_ += made;
-        if (CopiesMade() != copiesBefore) {
-            ++growthFrames_;
-        } else {
-            steadyAllocations_ += made;
-        }
+        frames_.push_back({frame, ms, box2d->Take(), made, CopiesMade() != copiesBefore, nullptr});
     }
 
-    // Prints the median and worst frame and the allocations a frame.
-    void Report(benchmark::State& state) {
-        std::sort(costs_.begin(), costs_.end());
-        state.counters["median_frame_ms"] = costs_.empty() ? 0.0 : costs_[costs_.size() / 2];
-        state.counters["worst_frame_ms"] = costs_.empty() ? 0.0 : costs_.back();
-        state.counters["allocs_per_frame"] = static_cast<double>(allocations_) / measured_;
-        const int steady = measured_ - growthFrames_;
-        state.counters["pool_growth_frames"] = growthFrames_;
-        state.counters["allocs_per_frame_no_pool_growth"] = steady > 0 ? static_cast<double>(steadyAllocations_) / steady : 0.0;
+    // Names what else the last measured frame did, for the list of the worst frames.
+    void NoteLast(int frame, const char* what) {
+        if (!frames_.empty() && frames_.back().index == frame) frames_.back().note = what;
+    }
+
+    // Prints the median and worst frame, Box2D's share of a frame and the allocations a frame, and
+    // lists the costliest frames on the error stream under `title`.
+    void Report(benchmark::State& state, const std::string& title = {}) {
+        std::vector<double> ms, box2d, rest;
+        long long allocations = 0, steadyAllocations = 0;
+        int growthFrames = 0;
+        for (const Frame& f : frames_) {
+            ms.push_back(f.ms);
+            box2d.push_back(f.box2dMs);
+            rest.push_back(f.ms - f.box2dMs);
+            allocations += f.allocations;
+            if (f.poolGrew) {
+                ++growthFrames;
+            } else {
+                steadyAllocations += f.allocations;
+            }
+        }
+        state.counters["median_frame_ms"] = Median(ms);
+        state.counters["worst_frame_ms"] = ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
+        state.counters["box2d_step_ms"] = Median(box2d);
+        state.counters["frame_minus_box2d_ms"] = Median(rest);
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / measured_;
+        const int steady = measured_ - growthFrames;
+        state.counters["pool_growth_frames"] = growthFrames;
+        state.counters["allocs_per_frame_no_pool_growth"] = steady > 0 ? static_cast<double>(steadyAllocations) / steady : 0.0;
+        PrintWorst(title);
     }
 
 private:
+    struct Frame {
+        int index;
+        double ms;
+        double box2dMs;
+        long long allocations;
+        bool poolGrew;
+        const char* note;
+    };
+
+    static double Median(std::vector<double>& v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    }
+
+    // The few costliest frames with their index and what they did, so a spike can be told from a
+    // pool growing, a preference commit or a frame that is simply full.
+    void PrintWorst(const std::string& title) const {
+        std::vector<const Frame*> order;
+        for (const Frame& f : frames_) order.push_back(&f);
+        const std::size_t n = std::min<std::size_t>(kWorstListed, order.size());
+        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                          [](const Frame* a, const Frame* b) { return a->ms > b->ms; });
+        std::string line = "[worst frames]";
+        if (!title.empty()) line += " " + title;
+        line += ":";
+        char buf[160];
+        for (std::size_t i = 0; i < n; ++i) {
+            const Frame& f = *order[i];
+            std::snprintf(buf, sizeof buf, " #%d %.2f ms (box2d %.2f, %lld allocs%s%s%s);", f.index, f.ms, f.box2dMs,
+                          f.allocations, f.poolGrew ? ", pool growth" : "", f.note ? ", " : "", f.note ? f.note : "");
+            line += buf;
+        }
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+
     static long long CopiesMade() {
         const PoolingManager* pools = PoolingManager::Instance.Get();
         return pools ? pools->CopiesMadeOfAll() : 0;
     }
 
+    static constexpr std::size_t kWorstListed = 5;
     int warm_;
     int measured_;
-    std::vector<double> costs_;
-    long long allocations_ = 0;
-    int growthFrames_ = 0;
-    long long steadyAllocations_ = 0;
+    std::vector<Frame> frames_;
 };
 
 // Prints the largest number of copies each named pool made.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/projectiles/Bullet.h"
@@ -42,7 +43,11 @@ float EvenWidth(int each) {
     return std::sqrt(kInner * kInner + area) - kInner;
 }
 
-void RunStress(benchmark::State& state, int each, float width) {
+// The headroom over the copies each pool is expected to need over the measure, when the bench
+// warms the pools (see PoolWarmer).
+constexpr float kPoolHeadroom = 1.25f;
+
+void RunStress(benchmark::State& state, const std::string& title, int each, float width, bool warmPools) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_stress_prefs";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -70,10 +75,16 @@ void RunStress(benchmark::State& state, int each, float width) {
             counter = crowd.counter;
         };
         benchplay::FrameCosts frames(kWarmFrames, kMeasuredFrames);
+        benchplay::PoolWarmer warmer;
         engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
         double contacts = 0.0, touching = 0.0, candidates = 0.0;
         const std::uint64_t commitsBefore = prefs->LastHandOff();
         for (int frame = 0; frame < frames.frames(); ++frame) {
+            if (warmPools && frame == kWarmFrames / 2) warmer.Mark();
+            if (warmPools && frame == kWarmFrames) {
+                warmer.Warm(rt, static_cast<float>(kMeasuredFrames) / (kWarmFrames - kWarmFrames / 2), kPoolHeadroom,
+                            {enemy[0], shot[0]});
+            }
             const engine::Vector3 at = hero->transform().position();
             topUp(enemies, enemy, at);
             // Each shot is fired as it comes out of the pool, at a point of the ring drawn after
@@ -89,14 +100,16 @@ void RunStress(benchmark::State& state, int each, float width) {
                 }
             }
             topUp(gems, gem, at);
+            const std::uint64_t handOffs = prefs->LastHandOff();
             frames.Step(rt, frame, [&] { prefs->EndFrame(); });
+            if (prefs->LastHandOff() != handOffs) frames.NoteLast(frame, "preference commit");
             if (frame >= kWarmFrames) {
                 contacts += world.contactCount();
                 touching += static_cast<double>(world.touchingPairCount());
                 candidates += static_cast<double>(world.triggerCandidateCount());
             }
         }
-        frames.Report(state);
+        frames.Report(state, title);
         const double minutes = frames.frames() / 3600.0;
         state.counters["pref_commits_per_min"] = static_cast<double>(prefs->LastHandOff() - commitsBefore) / minutes;
         state.counters["box2d_contacts"] = contacts / kMeasuredFrames;
@@ -112,16 +125,24 @@ void RunStress(benchmark::State& state, int each, float width) {
 
 void BM_StressAroundTheHero(benchmark::State& state) {
     engine::PhysicsWorld::legacyPaths = state.range(0) != 0;
-    RunStress(state, static_cast<int>(state.range(1)), kWidth);
+    const int each = static_cast<int>(state.range(1));
+    const bool warm = state.range(2) != 0;
+    RunStress(state,
+              "around the hero, each " + std::to_string(each) + (engine::PhysicsWorld::legacyPaths ? ", older paths" : "") +
+                  (warm ? "" : ", pools cold"),
+              each, kWidth, warm);
     engine::PhysicsWorld::legacyPaths = false;
 }
+// The last row leaves the pools cold, so they grow into the load during the measure as they did
+// before the bench warmed them.
 BENCHMARK(BM_StressAroundTheHero)
-    ->ArgNames({"legacy", "each"})
-    ->Args({1, 1000})
-    ->Args({0, 250})
-    ->Args({0, 500})
-    ->Args({0, 1000})
-    ->Args({0, 2000})
+    ->ArgNames({"legacy", "each", "warm_pools"})
+    ->Args({1, 1000, 1})
+    ->Args({0, 250, 1})
+    ->Args({0, 500, 1})
+    ->Args({0, 1000, 1})
+    ->Args({0, 2000, 1})
+    ->Args({0, 1000, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -129,7 +150,7 @@ BENCHMARK(BM_StressAroundTheHero)
 void BM_StressAtEvenDensity(benchmark::State& state) {
     const int each = static_cast<int>(state.range(0));
     state.counters["ring_outer"] = kInner + EvenWidth(each);
-    RunStress(state, each, EvenWidth(each));
+    RunStress(state, "even density, each " + std::to_string(each), each, EvenWidth(each), true);
 }
 BENCHMARK(BM_StressAtEvenDensity)->ArgName("each")->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
