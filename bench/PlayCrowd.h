@@ -193,12 +193,14 @@ public:
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         const long long made = benchcount::allocations.load() - before;
         if (frame < warm_) return;
-        frames_.push_back({frame, ms, box2d->Take(), made, CopiesMade() != copiesBefore, nullptr});
+        frames_.push_back({frame, ms, box2d->Take(), made, CopiesMade() != copiesBefore, {}});
     }
 
     // Names what else the last measured frame did, for the list of the worst frames.
-    void NoteLast(int frame, const char* what) {
-        if (!frames_.empty() && frames_.back().index == frame) frames_.back().note = what;
+    void NoteLast(int frame, const std::string& what) {
+        if (frames_.empty() || frames_.back().index != frame) return;
+        std::string& note = frames_.back().note;
+        note += note.empty() ? what : ", " + what;
     }
 
     // Prints the median and worst frame, Box2D's share of a frame and the allocations a frame, and
@@ -236,7 +238,7 @@ private:
         double box2dMs;
         long long allocations;
         bool poolGrew;
-        const char* note;
+        std::string note;
     };
 
     static double Median(std::vector<double>& v) {
@@ -260,7 +262,7 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const Frame& f = *order[i];
             std::snprintf(buf, sizeof buf, " #%d %.2f ms (box2d %.2f, %lld allocs%s%s%s);", f.index, f.ms, f.box2dMs,
-                          f.allocations, f.poolGrew ? ", pool growth" : "", f.note ? ", " : "", f.note ? f.note : "");
+                          f.allocations, f.poolGrew ? ", pool growth" : "", f.note.empty() ? "" : ", ", f.note.c_str());
             line += buf;
         }
         std::fprintf(stderr, "%s\n", line.c_str());
