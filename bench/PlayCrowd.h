@@ -140,25 +140,52 @@ struct Crowd {
     }
 };
 
-// Adds up what Box2D's own step took over the fixed steps of a frame: it runs after the physics
-// module in each fixed step and reads the profile Box2D leaves of the step just taken.
-class Box2dStepClock : public engine::RuntimeModule {
+// Where a frame's time went: the last module of every phase notes the clock as the phase ends,
+// and adds up what Box2D's own step took over the frame's fixed steps (the profile Box2D leaves of
+// the step just taken, read after the physics module).
+class FrameClock : public engine::RuntimeModule {
 public:
-    int ModuleOrder() const override { return 101; }
-    const char* ModuleName() const override { return "bench box2d clock"; }
+    // The stretches a frame is cut into, each ending with the phase hook named.
+    enum Part { kInput, kFixed, kUiEvents, kUpdate, kAnimation, kLateLayout, kOutput, kEnd, kParts };
+    static constexpr const char* kPartNames[kParts] = {"input",     "fixed",       "sequences+ui", "update+tweens",
+                                                       "animation", "late+layout", "output",       "end"};
+    struct Split {
+        double ms[kParts] = {};
+        double box2dMs = 0.0;
+    };
+
+    int ModuleOrder() const override { return 1 << 30; }
+    const char* ModuleName() const override { return "bench frame clock"; }
+
+    void Begin() {
+        split_ = {};
+        last_ = std::chrono::steady_clock::now();
+    }
+    const Split& split() const { return split_; }
+
+    void FrameBegin() override { Note(kInput); }
     void FixedStep(float) override {
+        Note(kFixed);
         if (auto* rt = engine::Runtime::Current()) {
-            if (auto* world = rt->FindModule<engine::PhysicsWorld>()) ms_ += world->box2dProfile().step;
+            if (auto* world = rt->FindModule<engine::PhysicsWorld>()) split_.box2dMs += world->box2dProfile().step;
         }
     }
-    double Take() {
-        const double ms = ms_;
-        ms_ = 0.0;
-        return ms;
-    }
+    void UIEvents() override { Note(kUiEvents); }
+    void Tweens() override { Note(kUpdate); }
+    void Animation() override { Note(kAnimation); }
+    void Layout() override { Note(kLateLayout); }
+    void Output() override { Note(kOutput); }
+    void FrameEnd() override { Note(kEnd); }
 
 private:
-    double ms_ = 0.0;
+    void Note(Part part) {
+        const auto now = std::chrono::steady_clock::now();
+        split_.ms[part] += std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+    }
+
+    Split split_;
+    std::chrono::steady_clock::time_point last_;
 };
 
 // The frames a bench measures after its warm-up: their costs, Box2D's own share of them and the
@@ -179,21 +206,21 @@ public:
     }
     template <typename AlsoTimed>
     void Step(engine::Runtime& rt, int frame, AlsoTimed&& alsoTimed) {
-        Box2dStepClock* box2d = rt.FindModule<Box2dStepClock>();
-        if (!box2d) box2d = &rt.AddModule(std::make_unique<Box2dStepClock>());
-        box2d->Take();
+        FrameClock* clock = rt.FindModule<FrameClock>();
+        if (!clock) clock = &rt.AddModule(std::make_unique<FrameClock>());
         TimeGame::SetTimeScalePauseGame(1.0f);
         const long long copiesBefore = CopiesMade();
         const long long before = benchcount::allocations.load();
         benchcount::watch = frame >= warm_;
         const auto begin = std::chrono::steady_clock::now();
+        clock->Begin();
         rt.Step(1);
         alsoTimed();
         benchcount::watch = false;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         const long long made = benchcount::allocations.load() - before;
         if (frame < warm_) return;
-        frames_.push_back({frame, ms, box2d->Take(), made, CopiesMade() != copiesBefore, {}});
+        frames_.push_back({frame, ms, clock->split(), made, CopiesMade() != copiesBefore, {}});
     }
 
     // Names what else the last measured frame did, for the list of the worst frames.
@@ -211,8 +238,8 @@ public:
         int growthFrames = 0;
         for (const Frame& f : frames_) {
             ms.push_back(f.ms);
-            box2d.push_back(f.box2dMs);
-            rest.push_back(f.ms - f.box2dMs);
+            box2d.push_back(f.split.box2dMs);
+            rest.push_back(f.ms - f.split.box2dMs);
             allocations += f.allocations;
             if (f.poolGrew) {
                 ++growthFrames;
@@ -235,7 +262,7 @@ private:
     struct Frame {
         int index;
         double ms;
-        double box2dMs;
+        FrameClock::Split split;
         long long allocations;
         bool poolGrew;
         std::string note;
@@ -247,25 +274,56 @@ private:
         return v[v.size() / 2];
     }
 
-    // The few costliest frames with their index and what they did, so a spike can be told from a
-    // pool growing, a preference commit or a frame that is simply full.
+    // The few costliest frames with their index, where their time went and what they did, after
+    // the same split of the median frame, so a spike can be told from a pool growing, a preference
+    // commit or a frame that is simply full.
     void PrintWorst(const std::string& title) const {
+        if (frames_.empty()) return;
         std::vector<const Frame*> order;
         for (const Frame& f : frames_) order.push_back(&f);
-        const std::size_t n = std::min<std::size_t>(kWorstListed, order.size());
-        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
-                          [](const Frame* a, const Frame* b) { return a->ms > b->ms; });
-        std::string line = "[worst frames]";
-        if (!title.empty()) line += " " + title;
-        line += ":";
-        char buf[160];
-        for (std::size_t i = 0; i < n; ++i) {
+        std::sort(order.begin(), order.end(), [](const Frame* a, const Frame* b) { return a->ms > b->ms; });
+        std::string text = "[worst frames]";
+        if (!title.empty()) text += " " + title;
+        text += ":\n  median  " + Describe(MedianSplit(), Median(order));
+        for (std::size_t i = 0; i < std::min<std::size_t>(kWorstListed, order.size()); ++i) {
             const Frame& f = *order[i];
-            std::snprintf(buf, sizeof buf, " #%d %.2f ms (box2d %.2f, %lld allocs%s%s%s);", f.index, f.ms, f.box2dMs,
-                          f.allocations, f.poolGrew ? ", pool growth" : "", f.note.empty() ? "" : ", ", f.note.c_str());
-            line += buf;
+            std::string what = std::to_string(f.allocations) + " allocs";
+            if (f.poolGrew) what += ", pool growth";
+            if (!f.note.empty()) what += ", " + f.note;
+            char index[16];
+            std::snprintf(index, sizeof index, "  #%-5d ", f.index);
+            text += "\n" + std::string(index) + Describe(f.split, f.ms) + "; " + what;
         }
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+
+    static double Median(const std::vector<const Frame*>& byCost) { return byCost[byCost.size() / 2]->ms; }
+
+    FrameClock::Split MedianSplit() const {
+        FrameClock::Split median;
+        std::vector<double> v(frames_.size());
+        for (int p = 0; p < FrameClock::kParts; ++p) {
+            for (std::size_t i = 0; i < frames_.size(); ++i) v[i] = frames_[i].split.ms[p];
+            median.ms[p] = Median(v);
+        }
+        for (std::size_t i = 0; i < frames_.size(); ++i) v[i] = frames_[i].split.box2dMs;
+        median.box2dMs = Median(v);
+        return median;
+    }
+
+    static std::string Describe(const FrameClock::Split& split, double ms) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%6.2f ms:", ms);
+        std::string out = buf;
+        for (int p = 0; p < FrameClock::kParts; ++p) {
+            std::snprintf(buf, sizeof buf, " %s %.2f", FrameClock::kPartNames[p], split.ms[p]);
+            out += buf;
+            if (p == FrameClock::kFixed) {
+                std::snprintf(buf, sizeof buf, " (box2d %.2f)", split.box2dMs);
+                out += buf;
+            }
+        }
+        return out;
     }
 
     static long long CopiesMade() {
