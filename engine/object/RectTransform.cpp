@@ -1,7 +1,6 @@
 #include "engine/object/RectTransform.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/runtime/LegacyPaths.h"
 
 namespace engine {
 
@@ -41,17 +40,22 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return lo + (hi - lo) * pivot;
 }
 
-void RectTransform::SyncSelf(const Rect& parent) {
-    Vector2 ref = AnchorReference(parent);
-    Vector3 local = localPosition();
-    Vector2 current(local.x, local.y);
+inline void RectTransform::SyncSelf(const Rect& parent) {
+    const Vector2 ref = AnchorReference(parent);
+    const Vector3& local = localPosition();
+    const Vector2 current(local.x, local.y);
     if (!anchoredWins_ && !current.Exactly(syncedLocal_) && anchoredPosition.Exactly(syncedAnchored_)) {
         anchoredPosition = current - ref;
+        syncedLocal_ = current;
     } else {
-        Vector2 want = ref + anchoredPosition;
-        if (!want.Exactly(current)) SetLocalPosition(Vector3(want.x, want.y, local.z));
+        const Vector2 want = ref + anchoredPosition;
+        if (want.Exactly(current)) {
+            syncedLocal_ = current;
+        } else {
+            SetLocalPosition(Vector3(want.x, want.y, local.z));
+            syncedLocal_ = Vector2(localPosition().x, localPosition().y);
+        }
     }
-    syncedLocal_ = Vector2(localPosition().x, localPosition().y);
     syncedAnchored_ = anchoredPosition;
     anchoredWins_ = false;
     placed_ = true;
@@ -73,54 +77,18 @@ void RectTransform::SyncActivePlacement() {
     if (gameObject().activeInHierarchy()) SyncActivePlacementIn(ParentRectOrNone());
 }
 
-void RectTransform::SyncActivePlacementIn(const Rect& parent) {
-    if (legacyFramePaths) {
-        SyncSelf(parent);
-        const Rect mine = RectIn(parent);
-        for (Transform* c : children()) {
-            RectTransform* r = RectTransform::Of(c);
-            if (r && r->gameObject().activeInHierarchy()) r->SyncActivePlacementIn(mine);
-        }
-        return;
-    }
-    SyncActiveTree(parent);
-}
-
 // The frame's walk runs over every active element twice a frame, almost always to find nothing
-// to move, so SyncSelf and RectIn are written out here in one place (the same sums in the same
-// order, so the same results) and a child's type is told by one compare.
-void RectTransform::SyncActiveTree(const Rect& parent) {
-    const Vector2 parentMin = parent.min();
-    const Vector2 parentSize = parent.size();
-    const Vector2 lo = parentMin + parentSize * anchorMin;
-    const Vector2 hi = parentMin + parentSize * anchorMax;
-    const Vector2 ref = lo + (hi - lo) * pivot;
-    const Vector3& local = localPosition();
-    const Vector2 current(local.x, local.y);
-    if (!anchoredWins_ && !current.Exactly(syncedLocal_) && anchoredPosition.Exactly(syncedAnchored_)) {
-        anchoredPosition = current - ref;
-        syncedLocal_ = current;
-    } else {
-        const Vector2 want = ref + anchoredPosition;
-        if (!want.Exactly(current)) {
-            SetLocalPosition(Vector3(want.x, want.y, local.z));
-            syncedLocal_ = Vector2(localPosition().x, localPosition().y);
-        } else {
-            syncedLocal_ = current;
-        }
-    }
-    syncedAnchored_ = anchoredPosition;
-    anchoredWins_ = false;
-    placed_ = true;
-
+// to move, so SyncSelf is inlined here and a child's type is told by one compare.
+void RectTransform::SyncActivePlacementIn(const Rect& parent) {
+    SyncSelf(parent);
     const std::vector<Transform*>& kids = children();
     if (kids.empty()) return;
-    const Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
-    const Rect mine(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+    const Rect mine = RectIn(parent);
     const ComponentType* rectType = &ComponentType::Of<RectTransform>();
     for (Transform* c : kids) {
-        if (&c->type() != rectType || !c->gameObject().activeInHierarchy()) continue;
-        static_cast<RectTransform*>(c)->SyncActiveTree(mine);
+        if (&c->type() == rectType && c->gameObject().activeInHierarchy()) {
+            static_cast<RectTransform*>(c)->SyncActivePlacementIn(mine);
+        }
     }
 }
 

@@ -65,7 +65,6 @@ private:
     void SyncSelf(const Rect& parent);
     void SyncPlacementIn(const Rect& parent);
     void SyncActivePlacementIn(const Rect& parent);
-    void SyncActiveTree(const Rect& parent);
     Rect ParentRectOrNone() const;
     Rect RectIn(const Rect& parent) const;
     Vector2 AnchorReference(const Rect& parent) const;
