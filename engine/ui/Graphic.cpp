@@ -8,9 +8,10 @@ namespace engine {
 
 namespace {
 
+// Never freed: a graphic that outlives the statics at exit may still leave it.
 std::vector<Graphic*>& LiveList() {
-    static std::vector<Graphic*> list;
-    return list;
+    static auto* list = new std::vector<Graphic*>();
+    return *list;
 }
 
 }  // namespace
