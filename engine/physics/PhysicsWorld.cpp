@@ -1114,6 +1114,11 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     if (moved) t.SetPosition(Vector3(p.x, p.y, t.position().z));
     if (turned) TurnTo(t, st.writtenAngle, angle);
     writingBackOf_ = nullptr;
+    // The way its shapes head is the way the step moved them, as Box2D takes it for its own tree.
+    // The velocity left after the step is not: a body carried by MovePosition keeps only its own
+    // (often none), and its boxes, stretched nowhere, were re-fitted every few steps.
+    const b2Vec2 travel = legacyPaths ? lastStep_ * b->GetLinearVelocity()
+                                      : p - b2Vec2(st.writtenPosition.x, st.writtenPosition.y);
     st.writtenPosition = Vector2(p.x, p.y);
     st.writtenAngle = angle;
     const std::uint64_t stamp = t.PoseStamp();
@@ -1122,8 +1127,7 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
         Collider2D::State& cs = *c->state_;
         cs.poseStamp = cs.transform == &t ? stamp : cs.transform->PoseStamp();
     }
-    const b2Vec2 v = b->GetLinearVelocity();
-    RefreshPieces(rb, lastStep_ * v);
+    RefreshPieces(rb, travel);
 }
 
 // ---- queries ----
