@@ -242,7 +242,7 @@ TEST_F(QueryTest, AColliderWithNoBodyIsWhereItsTransformIsForEveryQueryAndStep) 
     pet.transform().SetPosition(Vector3(5, 0.3f, 0));
     EXPECT_EQ(Physics2D::OverlapCircle({5, 1}, 0.05f, foes, out), 0);
     rt.Step();
-    EXPECT_EQ(hits(), (Lines{"2 Bite:TriggerEnter Foe"}));
+    EXPECT_EQ(hits(), (Lines{"2 Bite:TriggerEnter Foe", "2 Bite:TriggerStay Foe"}));
 
     // Turned a quarter: the long side stands up.
     pet.transform().SetPosition(Vector3(0, 0, 0));
