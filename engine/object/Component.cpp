@@ -9,7 +9,15 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (holdsLayout_ && gameObject_) gameObject_->ReleaseLayoutHold();
+}
+
+void Component::OnHandleReleased() {
+    if (holdsLayout_ || !gameObject_) return;
+    holdsLayout_ = true;
+    gameObject_->HoldLayout();
+}
 
 const std::string& Component::name() const { return gameObject_->name; }
 

@@ -131,6 +131,9 @@ private:
     template <typename T>
     friend T* ComponentCast(Component* c);
 
+    // Holds the object's layout until this component is freed (see GameObject::HoldLayout).
+    void OnHandleReleased() override;
+
     GameObject* gameObject_ = nullptr;
     // The object's transform, set with gameObject_ (an object's transform never changes).
     Transform* transform_ = nullptr;
@@ -146,6 +149,7 @@ private:
     bool tornDown_ = false;
     bool isBehaviour_ = false;
     bool isTransform_ = false;
+    bool holdsLayout_ = false;
 };
 
 // What AddComponent learns about a type at compile time: how to copy it, and which per-frame

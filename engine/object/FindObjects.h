@@ -52,6 +52,40 @@ inline bool WalkBefore(const WalkPlace& a, const WalkPlace& b) {
     return PreOrderBefore(a.at, b.at);
 }
 
+// Where root stands in roots (-1: not there). A scene may hold thousands of roots while the few
+// that carry tracked instances were made early and seldom move, so the place each was last found
+// at is tried first; it is used only when the list still has the root there.
+inline int RootIndex(const std::vector<GameObject*>& roots, const GameObject* root) {
+    struct Hint {
+        const GameObject* root;
+        std::size_t at;
+    };
+    static thread_local std::vector<Hint> hints;
+    static thread_local std::size_t nextHint = 0;
+    for (const Hint& h : hints) {
+        if (h.root != root) continue;
+        if (h.at < roots.size() && roots[h.at] == root) return static_cast<int>(h.at);
+        break;
+    }
+    const auto it = std::find(roots.begin(), roots.end(), root);
+    if (it == roots.end()) return -1;
+    const auto at = static_cast<std::size_t>(it - roots.begin());
+    constexpr std::size_t kHints = 32;
+    for (Hint& h : hints) {
+        if (h.root == root) {
+            h.at = at;
+            return static_cast<int>(at);
+        }
+    }
+    if (hints.size() < kHints) {
+        if (hints.capacity() < kHints) hints.reserve(kHints);
+        hints.push_back({root, at});
+    } else {
+        hints[nextHint++ % kHints] = {root, at};
+    }
+    return static_cast<int>(at);
+}
+
 // The tracked instances that the walk below would meet, in the order it would meet them.
 template <typename T>
 void FindTracked(std::vector<T*>& out, bool includeInactive) {
@@ -73,13 +107,15 @@ void FindTracked(std::vector<T*>& out, bool includeInactive) {
         Scene* own = &root->scene();
         p.scene = own == scenes[0] ? 0 : own == scenes[1] ? 1 : -1;
         if (p.scene < 0) continue;
-        const auto& roots = own->roots();
-        const auto it = std::find(roots.begin(), roots.end(), root);
-        if (it == roots.end()) continue;
-        p.root = static_cast<int>(it - roots.begin());
+        const int at = RootIndex(own->roots(), root);
+        if (at < 0) continue;
+        p.root = at;
         p.component = -1;
         for (int i = 0; i < obj.componentCount(); ++i) {
-            if (&obj.GetComponentAt(i) == static_cast<Component*>(&c)) p.component = i;
+            if (&obj.GetComponentAt(i) == static_cast<Component*>(&c)) {
+                p.component = i;
+                break;
+            }
         }
         if (p.component < 0) continue;
         places.push_back(p);

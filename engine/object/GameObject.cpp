@@ -2,10 +2,12 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/object/Lifecycle.h"
@@ -66,9 +68,133 @@ GameObject& GameObject::CreateIn(Scene& scene, std::string name, const GameObjec
 }
 
 GameObject::~GameObject() {
+    // Look-ups from the components' destructors walk what is left of the list.
+    HoldLayout();
     // Components go in reverse add order, the Transform last, so a component's destructor can
     // still read its object's transform.
     while (!components_.empty()) components_.pop_back();
+}
+
+namespace {
+
+// The numbered runs of component type ids. Objects are made all through play, and a kind seen for
+// the first time must not cost a heap allocation a frame: the book takes its room once, up front,
+// and grows (doubling) only past it.
+class LayoutBook {
+public:
+    LayoutBook() {
+        runs_.reserve(1u << 16);
+        starts_.reserve(1u << 12);
+        slots_.assign(1u << 13, 0);
+        scratch.reserve(256);
+    }
+
+    // The number of the run in `scratch`, given a new one if it was never seen.
+    std::uint32_t Number() {
+        const std::uint64_t hash = Hash(scratch);
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const std::uint32_t held = slots_[i];
+            if (held == 0) break;
+            if (Matches(held - 1)) return held - 1;
+        }
+        const auto number = static_cast<std::uint32_t>(starts_.size());
+        if (number >= detail::kNoLayout - 1) return detail::kNoLayout;
+        starts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        runs_.push_back(static_cast<std::uint32_t>(scratch.size()));
+        runs_.insert(runs_.end(), scratch.begin(), scratch.end());
+        if ((starts_.size() * 2) > slots_.size()) {
+            Rehash(slots_.size() * 2);
+        } else {
+            Place(number, hash);
+        }
+        return number;
+    }
+
+    std::vector<std::uint32_t> scratch;
+
+private:
+    static std::uint64_t Hash(const std::vector<std::uint32_t>& ids) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::uint32_t id : ids) h = (h ^ id) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+    bool Matches(std::uint32_t number) const {
+        const std::uint32_t* run = runs_.data() + starts_[number];
+        return run[0] == scratch.size() && std::equal(scratch.begin(), scratch.end(), run + 1);
+    }
+    void Place(std::uint32_t number, std::uint64_t hash) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = hash & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = number + 1;
+    }
+    void Rehash(std::size_t size) {
+        slots_.assign(size, 0);
+        std::vector<std::uint32_t> run;
+        for (std::uint32_t n = 0; n < starts_.size(); ++n) {
+            const std::uint32_t* r = runs_.data() + starts_[n];
+            run.assign(r + 1, r + 1 + r[0]);
+            Place(n, Hash(run));
+        }
+    }
+
+    std::vector<std::uint32_t> runs_;    // per run: its length, then its type ids
+    std::vector<std::uint32_t> starts_;  // run number -> where it begins in runs_
+    std::vector<std::uint32_t> slots_;   // open addressing: run number + 1, 0 = free
+};
+
+// Never freed: a static destructor may still look a component up at exit.
+LayoutBook& Layouts() {
+    static LayoutBook* book = new LayoutBook;
+    return *book;
+}
+
+}  // namespace
+
+std::uint32_t GameObject::FindLayout() const {
+    layout_ = detail::kNoLayout;
+    if (layoutHolds_ != 0) {
+        layoutCount_ = SIZE_MAX;  // asked again once the hold is gone
+        return layout_;
+    }
+    layoutCount_ = components_.size();
+    LayoutBook& book = Layouts();
+    std::vector<std::uint32_t>& ids = book.scratch;
+    ids.clear();
+    for (const auto& c : components_) {
+        const ComponentType* type = c ? c->type_ : nullptr;
+        if (!type || !type->info || type->id == UINT32_MAX || c->tornDown_ || typeid(*c) != *type->info) return layout_;
+        ids.push_back(type->id);
+    }
+    layout_ = book.Number();
+    return layout_;
+}
+
+void GameObject::HoldLayout() {
+    ++layoutHolds_;
+    layout_ = detail::kNoLayout;
+    layoutCount_ = SIZE_MAX;
+}
+
+void GameObject::ReleaseLayoutHold() {
+    if (layoutHolds_ > 0) --layoutHolds_;
+    layoutCount_ = SIZE_MAX;
+}
+
+void detail::RememberFirst(FirstTable& table, std::uint32_t layout, std::ptrdiff_t index) {
+    if (index >= static_cast<std::ptrdiff_t>(UINT16_MAX - 2) || layout >= (1u << 30)) return;
+    const auto slot = static_cast<std::uint16_t>(index < 0 ? kFirstNone : index + 2);
+    if (layout >= table.size) {
+        std::uint32_t size = table.size ? table.size : 1024;
+        while (size <= layout) size *= 2;
+        auto* grown = static_cast<std::uint16_t*>(std::realloc(table.slots, size * sizeof(std::uint16_t)));
+        if (!grown) return;
+        for (std::uint32_t i = table.size; i < size; ++i) grown[i] = kFirstUnknown;
+        table.slots = grown;
+        table.size = size;
+    }
+    table.slots[layout] = slot;
 }
 
 void GameObject::RecountContactHooks() {
@@ -87,6 +213,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c, const ComponentType&
     if (ref.isBehaviour_) ref.order_ = static_cast<Behaviour&>(ref).ExecutionOrder();
     ObjectRegistry::Bind(ref);
     components_.push_back(std::move(c));
+    layoutCount_ = SIZE_MAX;
     if (ref.isBehaviour_) contactHooks_ |= type.contactHooks;
     ref.OnAttached();
     Lifecycle::Current().ComponentAdded(ref);

@@ -2,6 +2,8 @@
 // A named node in a scene: a Transform, an ordered list of components, a tag, a layer and an
 // active flag. Objects are made with GameObject::Create or Instantiate and live until the
 // end-of-frame teardown after Destroy; keep a Ref<GameObject> to one across frames.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,7 +124,21 @@ private:
 
     void RecountContactHooks();
 
+    // The shared record of this object's component types (detail::kNoLayout: walk the list), found
+    // again whenever the list's length is not the one it was found for.
+    std::uint32_t CurrentLayout() const {
+        return layoutCount_ == components_.size() ? layout_ : FindLayout();
+    }
+    std::uint32_t FindLayout() const;
+    // A component of this object lost its handle and waits to be freed: while it does, the list can
+    // change under a look-up (a destructor may look up its own object mid-removal), so look-ups walk.
+    void HoldLayout();
+    void ReleaseLayoutHold();
+
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::uint32_t layout_ = UINT32_MAX;
+    mutable std::size_t layoutCount_ = SIZE_MAX;
+    std::uint32_t layoutHolds_ = 0;
     std::uint8_t contactHooks_ = 0;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
@@ -196,6 +212,34 @@ constexpr uint8_t ContactHookMask() {
 }
 #undef ENGINE_OVERRIDES_HOOK_
 
+// ---- component layouts ----
+//
+// Objects made from one template carry the same component types in the same order, and for one
+// such run of types the first component that casts to a requested T is always at the same place
+// (casts depend on the most-derived type only, see the cast tables in Component.h). So each run is
+// numbered once (a layout), and the first look-up of T on any object of a layout is remembered in
+// T's table at the layout's number: a later look-up, and above all one that finds nothing, is a
+// table read instead of a walk of every component. A layout is found only for a list whose every
+// type record names its component's own type; otherwise the object walks as before.
+inline constexpr std::uint32_t kNoLayout = UINT32_MAX;
+// 0 = not asked yet, 1 = no component matches, 2 + i = component i is the first match.
+inline constexpr std::uint16_t kFirstUnknown = 0;
+inline constexpr std::uint16_t kFirstNone = 1;
+struct FirstTable {
+    std::uint16_t* slots = nullptr;
+    std::uint32_t size = 0;
+};
+// Trivially destructible for the same reason as the cast tables.
+template <typename T>
+inline FirstTable firstTable;
+// Remembers where the first match of a layout is (index -1 = none); an index that does not fit a
+// slot is simply not remembered.
+void RememberFirst(FirstTable& table, std::uint32_t layout, std::ptrdiff_t index);
+
+inline std::uint16_t FirstOf(const FirstTable& table, std::uint32_t layout) {
+    return layout < table.size ? table.slots[layout] : kFirstUnknown;
+}
+
 template <typename T>
 Component* CloneComponent(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -243,16 +287,35 @@ T& GameObject::AddComponent(const typename T::Def& def) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    for (auto& c : components_) {
-        if (auto* t = ComponentCast<T>(c.get())) return t;
+    using U = std::remove_cv_t<T>;
+    const std::uint32_t layout = CurrentLayout();
+    if (layout != detail::kNoLayout) {
+        const std::uint16_t first = detail::FirstOf(detail::firstTable<U>, layout);
+        if (first == detail::kFirstNone) return nullptr;
+        if (first != detail::kFirstUnknown) return ComponentCast<T>(components_[first - 2u].get());
     }
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (auto* t = ComponentCast<T>(components_[i].get())) {
+            if (layout != detail::kNoLayout) detail::RememberFirst(detail::firstTable<U>, layout, static_cast<std::ptrdiff_t>(i));
+            return t;
+        }
+    }
+    if (layout != detail::kNoLayout) detail::RememberFirst(detail::firstTable<U>, layout, -1);
     return nullptr;
 }
 
 template <typename T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
-    for (auto& c : components_) {
-        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
+    // Nothing before the first match can match; the layout may know where it is.
+    std::size_t from = 0;
+    const std::uint32_t layout = CurrentLayout();
+    if (layout != detail::kNoLayout) {
+        const std::uint16_t first = detail::FirstOf(detail::firstTable<std::remove_cv_t<T>>, layout);
+        if (first == detail::kFirstNone) return;
+        if (first != detail::kFirstUnknown) from = first - 2u;
+    }
+    for (std::size_t i = from; i < components_.size(); ++i) {
+        if (auto* t = ComponentCast<T>(components_[i].get())) out.push_back(t);
     }
 }
 

@@ -27,6 +27,9 @@ protected:
 private:
     friend class ObjectRegistry;
     friend class Lifecycle;
+    // The registry has just emptied this object's handle (it is being torn down).
+    virtual void OnHandleReleased() {}
+
     ObjectHandle handle_{};
     bool destroying_ = false;
 };

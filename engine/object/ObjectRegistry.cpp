@@ -43,12 +43,14 @@ void ObjectRegistry::Release(ObjectHandle h) {
     auto& e = Entries();
     if (h.slot == 0 || h.slot >= e.size() || e[h.slot].generation != h.generation) return;
     Entry& en = e[h.slot];
-    if (en.object) en.object->handle_ = {};
+    Object* released = en.object;
+    if (released) released->handle_ = {};
     en.object = nullptr;
     en.reserved = false;
     en.generation += 1;
     if (en.generation == 0) en.generation = 1;
     FreeSlots().push_back(h.slot);
+    if (released) released->OnHandleReleased();
 }
 
 std::size_t ObjectRegistry::liveCount() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/runtime/Runtime.h"
@@ -166,6 +167,96 @@ TEST(ComponentCastTest, ConstructionAndDestructionAreAnsweredByTheBaseBeingBuilt
         EXPECT_EQ(Probe::seen, (std::vector<bool>{false, false, false, false}));
     }
     for (bool s : Probe::seen) EXPECT_FALSE(s);
+}
+
+// Look-ups on objects that share a run of component types are answered from what an earlier
+// look-up on any of them learnt; each change to one object's list must show in its own answers
+// at once and leave the others' alone.
+template <typename T>
+std::vector<T*> WalkAll(GameObject& o) {
+    std::vector<T*> out;
+    for (int i = 0; i < o.componentCount(); ++i) {
+        if (T* t = dynamic_cast<T*>(&o.GetComponentAt(i))) out.push_back(t);
+    }
+    return out;
+}
+
+void ExpectLookUpsMatchAWalk(const std::vector<GameObject*>& objects, const std::string& step) {
+    std::vector<Ask> asks = Asks<30>();
+    for (int pass = 0; pass < 2; ++pass) {  // the first pass may learn, the second reads
+        for (GameObject* o : objects) {
+            for (const Ask& ask : asks) {
+                SCOPED_TRACE(step + ": '" + o->name + "' asked for " + ask.name);
+                EXPECT_EQ(ask.viaObject(*o), ask.viaObjectDirect(*o));
+            }
+            SCOPED_TRACE(step + ": '" + o->name + "' asked for all");
+            EXPECT_EQ(o->GetComponents<Hurtable>(), WalkAll<Hurtable>(*o));
+            EXPECT_EQ(o->GetComponents<Named>(), WalkAll<Named>(*o));
+            EXPECT_EQ(o->GetComponents<Unit<30>>(), WalkAll<Unit<30>>(*o));
+        }
+    }
+}
+
+TEST(ComponentCastTest, LookUpsFollowEachChangeToTheListOfTheirOwnObject) {
+    Runtime rt;
+    auto make = [](const char* name) -> GameObject& {
+        GameObject& o = GameObject::Create(name);
+        o.AddComponent<Plain<30>>();
+        o.AddComponent<Sub<30>>();  // Hurtable and Unit through a derived type
+        return o;
+    };
+    GameObject& a = make("A");
+    GameObject& b = make("B");
+    std::vector<GameObject*> all{&a, &b};
+    ExpectLookUpsMatchAWalk(all, "two objects alike");
+
+    a.AddComponent<Front<30>>();  // a miss of Named learnt before must not stick to A
+    ExpectLookUpsMatchAWalk(all, "A gained a Front");
+
+    Destroy(a.GetComponent<Sub<30>>());
+    ExpectLookUpsMatchAWalk(all, "A's Sub marked for destruction");  // still there until teardown
+    rt.Step();
+    EXPECT_EQ(a.GetComponent<Unit<30>>(), nullptr);
+    ExpectLookUpsMatchAWalk(all, "A's Sub torn down");
+
+    GameObject& copy = Instantiate(a);
+    copy.name = "Copy of A";
+    all.push_back(&copy);
+    EXPECT_NE(copy.GetComponent<Hurtable>(), a.GetComponent<Hurtable>());
+    ExpectLookUpsMatchAWalk(all, "A copied");
+
+    // An object kept for reuse: switched off, given a component, switched on again.
+    b.SetActive(false);
+    b.AddComponent<Unit<30>>();
+    b.SetActive(true);
+    ExpectLookUpsMatchAWalk(all, "B reused with one more");
+
+    Destroy(copy.GetComponent<Plain<30>>());
+    copy.AddComponent<Plain<30>>();
+    ExpectLookUpsMatchAWalk(all, "the copy's Plain marked, another added");
+    rt.Step();  // the same length as before the add, in another order
+    ExpectLookUpsMatchAWalk(all, "the copy's Plain moved to the end");
+}
+
+// A destructor that looks up its own object while its component is being taken out of the list
+// sees the list as it stands, not an answer learnt for the list before.
+struct LooksUpWhenGone : Behaviour {
+    static inline std::vector<const void*> seen;
+    ~LooksUpWhenGone() override { seen.push_back(gameObject().GetComponent<Hurtable>()); }
+};
+
+TEST(ComponentCastTest, ALookUpFromADestructorMidRemovalFindsWhatIsLeft) {
+    LooksUpWhenGone::seen.clear();
+    Runtime rt;
+    GameObject& o = GameObject::Create("O");
+    auto& gone = o.AddComponent<LooksUpWhenGone>();
+    auto& unit = o.AddComponent<Unit<31>>();
+    ASSERT_EQ(o.GetComponent<Hurtable>(), static_cast<Hurtable*>(&unit));  // learnt: third in the list
+    Destroy(gone);
+    rt.Step();
+    EXPECT_EQ(LooksUpWhenGone::seen, (std::vector<const void*>{static_cast<Hurtable*>(&unit)}));
+    EXPECT_EQ(o.GetComponent<Hurtable>(), static_cast<Hurtable*>(&unit));
+    EXPECT_EQ(o.componentCount(), 2);
 }
 
 // Each runtime answers for its own modules, even at an address an earlier runtime used.
