@@ -105,7 +105,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         crowd.Steer();
         state.ResumeTiming();
         crowd.world->FixedStep(kStep);
-        const b2Profile& p = crowd.world->box2dProfile();
+        const b2Profile p = crowd.world->box2dProfile();
         sum.step += p.step;
         sum.collide += p.collide;
         sum.solve += p.solve;
@@ -114,7 +114,8 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
     // What b2World::Step itself took, so the engine's share of a step can be read off, and its
     // parts: the narrow phase, the island solver (which takes in the broad phase's new pairs) and
-    // the time-of-impact pass.
+    // the time-of-impact pass (zero where the pass did not run: the current path has no body
+    // that asks for it).
     const double n = static_cast<double>(state.iterations());
     state.counters["box2d ms"] = sum.step / n;
     state.counters["box2d collide"] = sum.collide / n;

@@ -19,6 +19,7 @@
 #include "core/state/SavePrefs.h"
 #include "engine/runtime/LegacyPaths.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/StateHash.h"
 
 namespace {
@@ -59,6 +60,13 @@ void RunFirstStage(benchmark::State& state, bool legacy) {
         state.counters["victory"] = report.outcome == "victory" ? 1 : 0;
         state.counters["mean_frame_ms"] = frames > 0 ? wall * 1000.0 / frames : 0.0;
         state.counters["speedup_x"] = wall > 0 ? simulated / wall : 0.0;
+        // Box2D's own step alone, per frame and as a share of the frame a 300x run may take
+        // (1/60 s / 300), which is what is left for everything else once it is paid.
+        const double box2dMs = rt.Module<engine::PhysicsWorld>().box2dStepTotalMs();
+        const double box2dFrameMs = frames > 0 ? box2dMs / frames : 0.0;
+        state.counters["box2d_frame_ms"] = box2dFrameMs;
+        state.counters["box2d_of_300x_pct"] = 100.0 * box2dFrameMs / (1000.0 / 60.0 / 300.0);
+        state.counters["box2d_of_run_pct"] = wall > 0 ? 100.0 * box2dMs / (wall * 1000.0) : 0.0;
         // A 64-bit digest does not fit a counter's double, so it rides in the label.
         char hash[40];
         std::snprintf(hash, sizeof hash, " state_hash=%016llx", static_cast<unsigned long long>(engine::StateHash::OfWorld()));

@@ -44,6 +44,13 @@ long long PoolingManager::CopiesMadeOfAll() const {
     return made;
 }
 
+std::vector<engine::TemplateRef> PoolingManager::PooledTemplates() const {
+    std::vector<engine::TemplateRef> sources;
+    sources.reserve(dic_->size());
+    for (const auto& entry : *dic_) sources.push_back(entry.first);
+    return sources;
+}
+
 int PoolingManager::IdleCount(const engine::TemplateRef& source) const {
     auto it = dic_->find(source);
     return it == dic_->end() ? 0 : static_cast<int>(it->second->idle.size());

@@ -48,6 +48,8 @@ public:
     int IdleCount(const engine::TemplateRef& source) const;
     // The copies made of every template: it grows only when some pool reaches a new peak.
     long long CopiesMadeOfAll() const;
+    // Every template some copy has been asked of so far, in the pools' own order.
+    std::vector<engine::TemplateRef> PooledTemplates() const;
 
     void Awake() override;
     void OnDestroy() override;

@@ -22,6 +22,7 @@ engine::GameObject* PoolingObject::GetFromPool(const std::shared_ptr<ObjectPool>
         if (!pooled) pooled = &copy->AddComponent<ObjectPooled>();
         pooled->SetPool(pool);
         ++pool->made;
+        pool->idle.ReserveFor(static_cast<std::size_t>(pool->made));
     }
     copy->transform().SetLocalScale(engine::Vector3::one);
     copy->SetActive(true);

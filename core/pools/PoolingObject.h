@@ -36,6 +36,11 @@ public:
         }
         items_.push_back(std::move(h));
     }
+    // Room for `copies` idle handles at once: a pool never holds more idle copies than it made, so
+    // keeping this at the copies made means a copy going back never grows the vector mid-play.
+    void ReserveFor(std::size_t copies) {
+        if (items_.capacity() < copies) items_.reserve(std::max(copies, 2 * items_.capacity()));
+    }
     // Takes every handle equal to `h` out, keeping the order of the rest.
     void remove(const Handle& h) {
         items_.erase(std::remove(items_.begin() + static_cast<std::ptrdiff_t>(head_), items_.end(), h), items_.end());

@@ -18,7 +18,8 @@ void TemplateCopier::Collect(const GameObject& obj) {
     for (Transform* t : obj.transform().children()) Collect(t->gameObject());
 }
 
-GameObject& TemplateCopier::Build(const GameObject& src, Scene& scene, Transform* parent, std::size_t& next) {
+GameObject& TemplateCopier::Build(const GameObject& src, Scene& scene, Transform* parent, std::size_t& next,
+                                  std::size_t spareChildren) {
     auto* obj = new GameObject(src.name);
     ObjectRegistry::Bind(*obj, map_[next++].second);
     obj->tag = src.tag;
@@ -51,7 +52,9 @@ GameObject& TemplateCopier::Build(const GameObject& src, Scene& scene, Transform
         obj->transform_->parent_ = parent;
         parent->children_.push_back(obj->transform_);
     }
-    for (Transform* t : src.transform().children()) Build(t->gameObject(), scene, obj->transform_, next);
+    const std::size_t children = src.transform().children().size();
+    if (children + spareChildren > 0) obj->transform_->children_.reserve(children + spareChildren);
+    for (Transform* t : src.transform().children()) Build(t->gameObject(), scene, obj->transform_, next, 0);
     return *obj;
 }
 
@@ -65,7 +68,7 @@ GameObject& TemplateCopier::Copy(const GameObject& src, Scene& scene, Transform*
     {
         CopyRemap::Scope remap(sorted);
         std::size_t next = 0;
-        root = &Build(src, scene, parent, next);
+        root = &Build(src, scene, parent, next, kSpareRootChildren);
     }
     if (!parent) scene.roots_.push_back(root);
     // Engine hooks after the whole tree exists, pre-order like the copy.

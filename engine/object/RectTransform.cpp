@@ -40,17 +40,22 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return lo + (hi - lo) * pivot;
 }
 
-void RectTransform::SyncSelf(const Rect& parent) {
-    Vector2 ref = AnchorReference(parent);
-    Vector3 local = localPosition();
-    Vector2 current(local.x, local.y);
+inline void RectTransform::SyncSelf(const Rect& parent) {
+    const Vector2 ref = AnchorReference(parent);
+    const Vector3& local = localPosition();
+    const Vector2 current(local.x, local.y);
     if (!anchoredWins_ && !current.Exactly(syncedLocal_) && anchoredPosition.Exactly(syncedAnchored_)) {
         anchoredPosition = current - ref;
+        syncedLocal_ = current;
     } else {
-        Vector2 want = ref + anchoredPosition;
-        if (!want.Exactly(current)) SetLocalPosition(Vector3(want.x, want.y, local.z));
+        const Vector2 want = ref + anchoredPosition;
+        if (want.Exactly(current)) {
+            syncedLocal_ = current;
+        } else {
+            SetLocalPosition(Vector3(want.x, want.y, local.z));
+            syncedLocal_ = Vector2(localPosition().x, localPosition().y);
+        }
     }
-    syncedLocal_ = Vector2(localPosition().x, localPosition().y);
     syncedAnchored_ = anchoredPosition;
     anchoredWins_ = false;
     placed_ = true;
@@ -72,12 +77,18 @@ void RectTransform::SyncActivePlacement() {
     if (gameObject().activeInHierarchy()) SyncActivePlacementIn(ParentRectOrNone());
 }
 
+// The frame's walk runs over every active element twice a frame, almost always to find nothing
+// to move, so SyncSelf is inlined here and a child's type is told by one compare.
 void RectTransform::SyncActivePlacementIn(const Rect& parent) {
     SyncSelf(parent);
+    const std::vector<Transform*>& kids = children();
+    if (kids.empty()) return;
     const Rect mine = RectIn(parent);
-    for (Transform* c : children()) {
-        RectTransform* r = RectTransform::Of(c);
-        if (r && r->gameObject().activeInHierarchy()) r->SyncActivePlacementIn(mine);
+    const ComponentType* rectType = &ComponentType::Of<RectTransform>();
+    for (Transform* c : kids) {
+        if (&c->type() == rectType && c->gameObject().activeInHierarchy()) {
+            static_cast<RectTransform*>(c)->SyncActivePlacementIn(mine);
+        }
     }
 }
 

@@ -273,6 +273,7 @@ void PhysicsWorld::FixedStep(float h) {
     stepping_ = true;
     world_.Step(h, kVelocityIterations, kPositionIterations);
     stepping_ = false;
+    box2dStepTotalMs_ += world_.GetProfile().step;
     if (legacyPaths) {
         for (Rigidbody2D* rb : bodies_) {
             if (rb->state_->parked) StepParked(*rb, h);
@@ -472,10 +473,21 @@ void PhysicsWorld::Detach(Collider2D& c) {
 
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        const GameObject& o = t->gameObject();
-        for (int i = 0; i < o.componentCount(); ++i) {
-            Rigidbody2D* rb = AsBody(o.GetComponentAt(i));
-            if (rb && rb->state_->body) return rb;
+        if (legacyPaths) {
+            const GameObject& o = t->gameObject();
+            for (int i = 0; i < o.componentCount(); ++i) {
+                Rigidbody2D* rb = AsBody(o.GetComponentAt(i));
+                if (rb && rb->state_->body) return rb;
+            }
+            continue;
+        }
+        // A body in the world is watched with its transform, and the record lists it in component
+        // order: the objects up the hierarchy need no search of their components, and most of
+        // them (a pet's root, a map node) are not watched at all.
+        const WatchRecord* record = RecordOf(*t);
+        if (!record) continue;
+        for (const WatchedPart& part : record->parts) {
+            if (part.body && part.body->state_->body) return part.body;
         }
     }
     return nullptr;
@@ -499,6 +511,22 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     st.dirty = false;
 
     Rigidbody2D* target = FindBody(c);
+    // A collider with no body has a static one of its own, placed at its transform: with the
+    // rotation and matrix of its build, only that body's position can have changed, and the
+    // shape stands on it as built. (A pet's bite or a pulled gem is re-placed many times a frame.)
+    if (!rebuild && !legacyPaths && !target && !st.body && st.ownBody) {
+        const BuiltPose& built = builtPoses_[static_cast<size_t>(st.index)];
+        const Vector3 p3 = t.position();
+        if (Finite(p3.x, p3.y) && built.Same(t)) {
+            const b2Vec2 p(p3.x, p3.y);
+            if (st.ownBody->GetPosition() != p || st.ownBody->GetAngle() != built.angle) {
+                const b2Vec2 move = p - st.ownBody->GetPosition();
+                Place(*st.ownBody, p, built.angle);
+                RefreshPieces(c, Heading(move));
+            }
+            return;
+        }
+    }
     if (target != st.body || (!target && !st.ownBody)) {
         Detach(c);
         if (target) {
@@ -518,12 +546,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     }
     const b2Vec2 p(p3.x, p3.y);
 
-    b2Body* body = nullptr;
     bool moved = false;
     b2Vec2 move(0.0f, 0.0f);
-    if (target) {
-        body = target->state_->body;
-    } else {
+    if (!target) {
         // A lone trigger's static body only places its shape: Box2D never needs to see it.
         b2World& home = c.isTrigger_ && !legacyPaths ? idle_ : world_;
         if (st.ownBody && rebuild && st.ownBody->GetWorld() != &home) {
@@ -542,7 +567,6 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
             Place(*st.ownBody, p, angle);
             moved = true;
         }
-        body = st.ownBody;
     }
 
     const Affine2D frame = RelativeFrame(p, angle, WorldFrame(t));
@@ -632,6 +656,7 @@ bool PhysicsWorld::BuiltPose::Same(const Transform& t) const {
 
 void PhysicsWorld::BuiltPose::Take(const Transform& t) {
     rotation = t.rotation();
+    angle = PlaneAngle(t);
     const Matrix4x4& m = t.localToWorldMatrix();
     for (int r = 0; r < 3; ++r) {
         for (int k = 0; k < 3; ++k) linear[r * 3 + k] = m.at(r, k);
@@ -1089,6 +1114,11 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     if (moved) t.SetPosition(Vector3(p.x, p.y, t.position().z));
     if (turned) TurnTo(t, st.writtenAngle, angle);
     writingBackOf_ = nullptr;
+    // The way its shapes head is the way the step moved them, as Box2D takes it for its own tree.
+    // The velocity left after the step is not: a body carried by MovePosition keeps only its own
+    // (often none), and its boxes, stretched nowhere, were re-fitted every few steps.
+    const b2Vec2 travel = legacyPaths ? lastStep_ * b->GetLinearVelocity()
+                                      : p - b2Vec2(st.writtenPosition.x, st.writtenPosition.y);
     st.writtenPosition = Vector2(p.x, p.y);
     st.writtenAngle = angle;
     const std::uint64_t stamp = t.PoseStamp();
@@ -1097,8 +1127,7 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
         Collider2D::State& cs = *c->state_;
         cs.poseStamp = cs.transform == &t ? stamp : cs.transform->PoseStamp();
     }
-    const b2Vec2 v = b->GetLinearVelocity();
-    RefreshPieces(rb, lastStep_ * v);
+    RefreshPieces(rb, travel);
 }
 
 // ---- queries ----

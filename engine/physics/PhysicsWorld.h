@@ -82,8 +82,16 @@ public:
 
     std::size_t colliderCount() const { return slots_.size(); }
     std::size_t bodyCount() const { return bodies_.size(); }
-    // Box2D's own timings of its last step, for the bench.
-    const b2Profile& box2dProfile() const { return world_.GetProfile(); }
+    // Box2D's own timings of its last step, for the benches. Box2D leaves the time-of-impact
+    // figure of the last step that had the pass; here it is zero for a step without it.
+    b2Profile box2dProfile() const {
+        b2Profile p = world_.GetProfile();
+        if (!world_.GetContinuousPhysics()) p.solveTOI = 0.0f;
+        return p;
+    }
+    // Box2D's own step time summed over every step of this world, in milliseconds (its timings
+    // are taken anyway; this only adds them up).
+    double box2dStepTotalMs() const { return box2dStepTotalMs_; }
     int contactCount() const { return world_.GetContactCount(); }
     // The pairs the engine follows (touching, with a listener), and the trigger candidates kept.
     std::size_t touchingPairCount() const { return contacts_.pairCount(); }
@@ -218,10 +226,12 @@ private:
 
     std::vector<ColliderSlot> slots_;
     // By slot: the transform's rotation and linear part when the collider's fixtures were built,
-    // which with its position alone changed since place them the same on a body of its object.
+    // which with its position alone changed since place them the same on a body of its object,
+    // or on a collider's own static body at that position and the angle they give.
     struct BuiltPose {
         Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // matches no rotation until a build
         float linear[9] = {};
+        float angle = 0.0f;  // PlaneAngle of the transform then, radians
         bool Same(const Transform& t) const;
         void Take(const Transform& t);
     };
@@ -244,14 +254,18 @@ private:
         std::vector<WatchedPart> parts;
     };
     WatchRecord* RecordOf(const Transform& t) {
+        return const_cast<WatchRecord*>(static_cast<const PhysicsWorld*>(this)->RecordOf(t));
+    }
+    const WatchRecord* RecordOf(const Transform& t) const {
         const std::uint32_t n = t.poseWatch();
         if (n == 0 || n > watches_.size()) return nullptr;
-        WatchRecord& r = watches_[n - 1];
+        const WatchRecord& r = watches_[n - 1];
         return r.transform == &t ? &r : nullptr;
     }
     std::vector<WatchRecord> watches_;
     std::vector<std::uint32_t> freeWatches_;
     float lastStep_ = 0.0f;
+    double box2dStepTotalMs_ = 0.0;
     std::vector<Collider2D*> scratchColliders_;
     std::vector<Collider2D*> rehomed_;
     bool syncing_ = false;

@@ -210,13 +210,27 @@ void PieceIndex::SetLayer(int piece, int layer) {
     Insert(piece);
 }
 
+namespace {
+
+// Added to the way a re-fitted box heads, on top of the steps of heading Box2D's tree stretches it
+// by: a slow enemy's box, which held it for only a few steps, holds it for about twice as many,
+// and a fast shot's grows by a fraction. Within the room Keeps leaves, so a fresh box is kept.
+constexpr float kLead = 0.05f;
+
+}  // namespace
+
 void PieceIndex::Refresh(int piece, const b2Vec2& displacement) {
     const Piece& p = pieces_[static_cast<std::size_t>(piece)];
     const b2AABB tight = Place(piece);
     Reach& r = reach_[static_cast<std::size_t>(piece)];
     if (!PhysicsWorld::legacyPaths && Keeps(r.box, tight, displacement)) return;
     b2DynamicTree& tree = *trees_[static_cast<std::size_t>(p.layer)];
-    if (tree.MoveProxy(p.proxy, tight, displacement)) {
+    b2Vec2 heading = displacement;
+    if (!PhysicsWorld::legacyPaths) {
+        const float length = displacement.Length();
+        if (length > 0.0f) heading += (kLead / length) * displacement;
+    }
+    if (tree.MoveProxy(p.proxy, tight, heading)) {
         r.box = tree.GetFatAABB(p.proxy);
         MarkMoved(piece);
     }

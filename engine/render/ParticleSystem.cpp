@@ -133,10 +133,18 @@ void ParticleSystem::Simulate() {
             p.age += dt;
             p.position += p.velocity * dt;
         }
+        ps.erase(std::remove_if(ps.begin(), ps.end(), [](const Particle& p) { return p.age >= p.lifetime; }), ps.end());
     } else {
-        for (Particle& p : ps) p.age += dt;
+        // Aged and the spent ones dropped in one pass over the particles, keeping their order.
+        auto kept = ps.begin();
+        for (auto it = ps.begin(); it != ps.end(); ++it) {
+            it->age += dt;
+            if (it->age >= it->lifetime) continue;
+            if (kept != it) *kept = *it;
+            ++kept;
+        }
+        ps.erase(kept, ps.end());
     }
-    ps.erase(std::remove_if(ps.begin(), ps.end(), [](const Particle& p) { return p.age >= p.lifetime; }), ps.end());
     if (!collision.enabled && !legacyFramePaths) {
         if (ps.empty()) {
             steps_->clear();

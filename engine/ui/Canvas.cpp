@@ -95,11 +95,12 @@ float Canvas::scaleFactor() {
 void Canvas::Place() {
     RectTransform* rt = RectTransform::Of(&transform());
     if (!rt) return;
-    if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceCamera) {
+    // A root canvas is its own root, so the view is looked up without walking up for it again.
+    if (renderMode != RenderMode::ScreenSpaceCamera || parentCanvas() != nullptr) {
         rt->SyncActivePlacement();
         return;
     }
-    CanvasView v = view();
+    CanvasView v = ui::ViewOf(*this);
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     float sf = scaler && scaler->enabled() ? scaler->ScaleFactorFor(v.viewportSize) : 1.0f;
     Vector2 size = v.viewportSize / sf;

@@ -4,7 +4,9 @@
 
 #include "engine/object/FindObjects.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/runtime/FewSort.h"
+#include "engine/runtime/LegacyPaths.h"
 #include "engine/runtime/LentList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -52,8 +54,33 @@ void ForEachActiveRootCanvas(const std::function<void(Canvas&)>& f) {
     for (Canvas* c : *list) f(*c);
 }
 
+void RootCanvasesToPlace(std::vector<Canvas*>& out) {
+    out.clear();
+    if (legacyFramePaths) {
+        ActiveRootCanvases(out);
+        return;
+    }
+    SceneManager& sm = SceneManager::Current();
+    const Scene* active = &sm.active();
+    const Scene* persistent = &sm.persistent();
+    for (Tracked<Canvas>* entry : Tracked<Canvas>::instances()) {
+        Canvas& c = entry->self();
+        if (!c.attached() || !c.enabled() || !c.gameObject().activeInHierarchy() || !c.isRootCanvas()) continue;
+        // Template prototypes and unloading scenes are not placed, as FindObjectsOfType skips them.
+        const Scene* own = &c.transform().root().gameObject().scene();
+        if (own == active || own == persistent) out.push_back(&c);
+    }
+}
+
+void ForEachRootCanvasToPlace(const std::function<void(Canvas&)>& f) {
+    static std::vector<Canvas*> kept;
+    LentList list(kept);
+    RootCanvasesToPlace(*list);
+    for (Canvas* c : *list) f(*c);
+}
+
 void PlaceCanvases() {
-    ForEachActiveRootCanvas([](Canvas& c) { c.Place(); });
+    ForEachRootCanvasToPlace([](Canvas& c) { c.Place(); });
 }
 
 std::vector<SortGroup> CollectSortGroups() {

@@ -34,6 +34,11 @@ void CollectGraphics(Canvas& group, std::vector<Graphic*>& out);
 void ActiveRootCanvases(std::vector<Canvas*>& out);
 // Calls f on each of ActiveRootCanvases(), in that order.
 void ForEachActiveRootCanvas(const std::function<void(Canvas&)>& f);
+// The same canvases in no set order, for placement: a root canvas's placement touches its own
+// subtree only, so the order does not matter there, and finding the hierarchy order of every
+// canvas twice a frame cost more than placing them.
+void RootCanvasesToPlace(std::vector<Canvas*>& out);
+void ForEachRootCanvasToPlace(const std::function<void(Canvas&)>& f);
 // Brings every root canvas and its rects up to date.
 void PlaceCanvases();
 

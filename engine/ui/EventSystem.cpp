@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/runtime/LegacyPaths.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -84,8 +85,37 @@ struct Top {
     Vector3 world;
 };
 
+std::vector<RaycastResult> RaycastPlaced(const Vector2& screenPoint);
+
+// Whether a cast at the point could hit anything: the same geometric and shape test as the full
+// cast, on every live graphic that takes pointers, without the drawing order. The pointer casts
+// every frame it is down or hovering and usually finds nothing, and gathering each canvas's
+// drawing order to learn that cost more than the rest of the UI's frame.
+//
+// The live list misses a graphic only while an activation is still waking its object, so this
+// serves the casts the UI phase makes for its own pointers, which never run inside one.
+bool MayHitAt(const Vector2& screenPoint) {
+    const std::vector<Graphic*>& live = Graphic::live();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        Graphic& gr = *live[i];
+        if (!gr.raycastTarget || !gr.enabled() || gr.IsDestroying() || !gr.hasRect()) continue;
+        if (!gr.gameObject().activeInHierarchy()) continue;
+        // The full cast tests each graphic against its sorting canvas's ray, which is its root
+        // canvas's, as is the nearest canvas's.
+        Canvas* canvas = gr.canvas();
+        if (!canvas) continue;
+        std::optional<Vector2> local = ui::HitLocal(gr.rectTransform(), ui::ScreenRay(*canvas, screenPoint));
+        if (local && gr.HitLocal(*local)) return true;
+    }
+    return false;
+}
+
 Top TopHit(const Vector2& p) {
-    std::vector<RaycastResult> hits = EventSystem::RaycastAll(p);
+    if (!legacyFramePaths) {
+        if (!canvasesPlaced) ui::PlaceCanvases();
+        if (!MayHitAt(p)) return {};
+    }
+    std::vector<RaycastResult> hits = legacyFramePaths ? EventSystem::RaycastAll(p) : RaycastPlaced(p);
     if (hits.empty()) return {};
     return {hits.front().gameObject, hits.front().worldPosition};
 }
@@ -195,8 +225,14 @@ bool UnderBlockingGroupOrMask(Graphic& g, const ui::Ray& ray) {
 }  // namespace
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
-    std::vector<RaycastResult> out;
     if (!canvasesPlaced) ui::PlaceCanvases();
+    return RaycastPlaced(screenPoint);
+}
+
+namespace {
+
+std::vector<RaycastResult> RaycastPlaced(const Vector2& screenPoint) {
+    std::vector<RaycastResult> out;
     // Kept between calls for its lists' capacity; a cast made from inside one (a graphic's own hit
     // test) takes a list of its own.
     static std::vector<ui::SortGroup> kept;
@@ -230,6 +266,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
     if (groups.capacity() > kept.capacity()) groups.swap(kept);
     return out;
 }
+
+}  // namespace
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     UiModule* m = UiModule::Get();

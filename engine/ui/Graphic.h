@@ -2,6 +2,9 @@
 // Something a canvas draws and a pointer can hit: the base of Image and Text. It draws inside its
 // RectTransform's rect, tinted by its colour, the state colour of the control that owns it and the
 // alpha of the CanvasGroups above it.
+#include <cstddef>
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -15,6 +18,15 @@ struct UiPaint;
 
 class Graphic : public Component {
 public:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+    ~Graphic() override;
+
+    // Every live graphic (active, enabled, awake, not being destroyed), in no set order: the
+    // pointer's casts ask these first whether anything is under it at all, which is cheaper than
+    // gathering every canvas's drawing order when nothing is.
+    static const std::vector<Graphic*>& live();
+
     Color color = Color::white;
     // Whether pointers hit it; labels over buttons usually turn it off.
     bool raycastTarget = true;
@@ -39,9 +51,15 @@ public:
 
 protected:
     void OnAttached() override;
+    void OnLiveChanged(bool live) override;
+    void OnTeardown() override;
 
 private:
+    void Unlist();
+
     Color stateTint_ = Color::white;
+    // One past this graphic's place in live(), 0 while off it.
+    NotCopied<std::size_t> liveSlot_;
 };
 
 }  // namespace engine

@@ -112,7 +112,7 @@ void UiModule::FollowTextFocus() {
 }
 
 void UiModule::Layout() {
-    ui::ForEachActiveRootCanvas([](Canvas& c) {
+    ui::ForEachRootCanvasToPlace([](Canvas& c) {
         c.Place();
         if (legacyFramePaths || LayoutRebuilder::HasActiveLayoutAt(c.rectTransform())) {
             LayoutRebuilder::RebuildPlaced(c.rectTransform());

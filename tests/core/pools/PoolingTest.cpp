@@ -63,6 +63,7 @@ TEST_F(PoolingTest, ReusesTheOldestReturnedCopyFirstAndMakesOnlyWhatWasInUseAtOn
     EXPECT_NE(PoolingManager::GetObjectPooled(bullet), a);
     EXPECT_EQ(pools.CopiesMade(bullet), 3);
     EXPECT_EQ(pools.CopiesMade(spark), 0);
+    EXPECT_EQ(pools.PooledTemplates(), std::vector<TemplateRef>{bullet}) << "asking how many copies made none";
 }
 
 // Copies taken and returned in a rolling order, long enough for the idle list to fold its spent

@@ -213,6 +213,53 @@ TEST_F(QueryTest, ConcaveOutlinesAndScaledShapesCollideAsDrawn) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({41.9f, 0}, 0.05f).size(), 1u) << "the scale rebuilt it";
 }
 
+// A shape with no body of its own (a pet's bite on a child of the pet) moved between queries for
+// other layers: each query of its layer, and the step, see it where its transform is now, turned
+// as it is turned, and it joins a body it is moved under.
+TEST_F(QueryTest, AColliderWithNoBodyIsWhereItsTransformIsForEveryQueryAndStep) {
+    GameObject& pet = Make("Pet", {0, 0}, "Drone");
+    GameObject& biteObject = Make("Bite", {0, 0}, "HeroBullet", &pet.transform());
+    auto& bite = biteObject.AddComponent<BoxCollider2D>({.size = {2.0f, 0.2f}, .isTrigger = true});
+    Listen(biteObject);
+    GameObject& foe = Make("Foe", {5, 0}, "Enemy");
+    auto& foeBody = Body(foe);
+    foe.AddComponent<CircleCollider2D>({.radius = 0.3f});
+    const ContactFilter2D foes{.layerMask = LayerMask::GetMask("Enemy")};
+    const ContactFilter2D bites{.layerMask = LayerMask::GetMask("HeroBullet")};
+    std::vector<Collider2D*> out;
+    rt.Step();
+
+    // Each move is followed by a query that does not read the bite's layer.
+    for (const Vector2 p : {Vector2(5, 3), Vector2(-4, 2), Vector2(5, 3)}) {
+        pet.transform().SetPosition(Vector3(p.x, p.y, 0));
+        EXPECT_EQ(Physics2D::OverlapCircle(p, 0.05f, foes, out), 0);
+    }
+    EXPECT_EQ(Physics2D::OverlapCircle({5, 3}, 0.05f, bites, out), 1);
+    EXPECT_EQ(Physics2D::OverlapCircle({-4, 2}, 0.05f, bites, out), 0);
+    EXPECT_EQ(Physics2D::Linecast({5.9f, 2}, {5.9f, 4}, LayerMask::GetMask("HeroBullet")).collider, &bite);
+
+    // Moved onto the foe with only a query for foes after it: the step pairs them where it is.
+    pet.transform().SetPosition(Vector3(5, 0.3f, 0));
+    EXPECT_EQ(Physics2D::OverlapCircle({5, 1}, 0.05f, foes, out), 0);
+    rt.Step();
+    EXPECT_EQ(hits(), (Lines{"2 Bite:TriggerEnter Foe", "2 Bite:TriggerStay Foe"}));
+
+    // Turned a quarter: the long side stands up.
+    pet.transform().SetPosition(Vector3(0, 0, 0));
+    pet.transform().SetRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.05f, foes, out), 0);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0.9f}, 0.05f, bites, out), 1);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.9f, 0}, 0.05f, bites, out), 0);
+
+    // Moved under a body, it becomes a shape of that body and goes where the body goes.
+    EXPECT_EQ(bite.attachedRigidbody(), nullptr);
+    biteObject.transform().SetParent(&foe.transform(), false);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.05f, foes, out), 0);
+    EXPECT_EQ(bite.attachedRigidbody(), &foeBody);
+    foeBody.SetPosition({8, 8});
+    EXPECT_EQ(Physics2D::OverlapCircle({8.9f, 8}, 0.05f, bites, out), 1);
+}
+
 TEST_F(QueryTest, BadQueryInputIsReportedNotFollowed) {
     Circle("C", {0, 0}, 0.5f);
     LogCapture log;

@@ -1,5 +1,8 @@
 // The frame's placement skips hidden elements and ray casts reuse it while nothing can have moved;
 // these cases check that what changed is still seen where the game looks next.
+#include <functional>
+
+#include "engine/assets/Instantiate.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/PointerHandler.h"
 #include "engine/ui/LayoutGroup.h"
@@ -86,6 +89,46 @@ TEST_F(UiStalenessTest, AListenerThatMovesTheUiIsSeenByTheNextPointerOfTheSameFr
     rt.Step();
     rt.Step();
     EXPECT_EQ(clicks, 0);
+}
+
+// A finger held still while the UI changes under it, with nothing else there: each frame's cast
+// must see the change, whichever way the graphic came or went.
+TEST_F(UiStalenessTest, AStillFingerHoversWhateverTheUiPutsUnderIt) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& holder = Element("Holder", canvas, {0, 0}, {600, 600});
+    GameObject& badge = Panel("Badge", holder, {0, 0}, {100, 100});
+    holder.SetActive(false);
+    rt.input().InjectTouchDown(1, Screen({0, 0}));
+    rt.Step();
+    auto hovered = [] { return UiModule::Get()->FindPointer(0)->hovered.Get(); };
+    ASSERT_EQ(hovered(), nullptr);
+
+    auto* image = badge.GetComponent<ui::Image>();
+    GameObject* copy = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<GameObject*()> expect;
+    };
+    const Case cases[] = {
+        {"an ancestor shown", [&] { holder.SetActive(true); }, [&] { return &badge; }},
+        {"its image switched off", [&] { image->SetEnabled(false); }, [] { return nullptr; }},
+        {"its image switched on", [&] { image->SetEnabled(true); }, [&] { return &badge; }},
+        {"taken out of casts", [&] { image->raycastTarget = false; }, [] { return nullptr; }},
+        {"put back into casts", [&] { image->raycastTarget = true; }, [&] { return &badge; }},
+        {"a copy made over it", [&] { copy = &Instantiate(badge, &holder.transform()); }, [&] { return copy; }},
+        {"the original switched off", [&] { image->SetEnabled(false); }, [&] { return copy; }},
+        {"the copy destroyed", [&] { Destroy(*copy); }, [] { return nullptr; }},
+        {"the original switched on", [&] { image->SetEnabled(true); }, [&] { return &badge; }},
+        {"its image destroyed", [&] { Destroy(*image); }, [] { return nullptr; }},
+        {"an image added", [&] { image = &badge.AddComponent<ui::Image>(); }, [&] { return &badge; }},
+        {"the finger lifted", [&] { rt.input().InjectTouchUp(1, Screen({0, 0})); }, [] { return nullptr; }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        rt.Step();
+        EXPECT_EQ(hovered(), c.expect()) << c.what;
+    }
 }
 
 }  // namespace
