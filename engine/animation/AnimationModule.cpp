@@ -44,7 +44,14 @@ void AnimationModule::Animation() {
         if (a->IsLive()) a->Advance();
     }
     skeletonWalk_.assign(skeletons_.begin(), skeletons_.end());
-    for (SkeletonAnimator* s : skeletonWalk_) {
+    // Each skeleton's state and then the entries it plays lie scattered over the heap: the walk
+    // asks for a state some skeletons ahead and for its entries once the state is in.
+    constexpr std::size_t kStateAhead = 8, kEntriesAhead = 4;
+    const std::size_t n = skeletonWalk_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kStateAhead < n) skeletonWalk_[i + kStateAhead]->PrefetchAdvance();
+        if (i + kEntriesAhead < n) skeletonWalk_[i + kEntriesAhead]->PrefetchEntries();
+        SkeletonAnimator* s = skeletonWalk_[i];
         if (s->IsLive()) s->Advance();
     }
 }

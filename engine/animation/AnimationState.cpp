@@ -146,7 +146,7 @@ void AnimationState::Queue(TrackEntry& e, Kind kind, const SkeletonEventData* ev
 }
 
 void AnimationState::Begin(Track& t, TrackEntry& e) {
-    t.current = &e;
+    SetCurrent(t, &e);
     t.wait = 0.0;
     Queue(e, Kind::Start);
 }
@@ -206,16 +206,31 @@ TrackEntry& AnimationState::AddEmptyAnimation(int track, float mix, float delay)
     return e;
 }
 
-TrackEntry* AnimationState::GetCurrent(int track) const {
-    if (track < 0 || track >= kTrackCount) return nullptr;
-    return tracks_[static_cast<std::size_t>(track)].current;
+void AnimationState::SetCurrent(Track& t, TrackEntry* e) {
+    t.current = e;
+    TrackName& name = names_[static_cast<std::size_t>(&t - tracks_.data())];
+    name.length = 0xff;
+    if (!e || e->isEmpty_) return;
+    const std::string& n = e->animationName_;
+    if (n.size() > kShortName) return;
+    n.copy(name.text, n.size());
+    name.length = static_cast<uint8_t>(n.size());
+}
+
+bool AnimationState::IsPlaying(int track, std::string_view name) const {
+    if (track < 0 || track >= kTrackCount) return false;
+    const TrackName& copy = names_[static_cast<std::size_t>(track)];
+    if (copy.length != 0xff) return std::string_view(copy.text, copy.length) == name;
+    // No copy: a free track, an empty entry or a long name.
+    const TrackEntry* e = tracks_[static_cast<std::size_t>(track)].current;
+    return e && !e->isEmpty_ && e->animationName_ == name;
 }
 
 void AnimationState::ClearTrack(int track) {
     Track* t = TrackAt(track, "ClearTrack");
     if (!t) return;
     if (t->current) EndEntry(*t->current);
-    t->current = nullptr;
+    SetCurrent(*t, nullptr);
     DropQueue(*t);
     Drain();
 }
@@ -227,7 +242,7 @@ void AnimationState::ClearTracks() {
     for (int i = 0; i < kTrackCount; ++i) {
         Track& t = tracks_[static_cast<std::size_t>(i)];
         if (t.current) EndEntry(*t.current);
-        t.current = nullptr;
+        SetCurrent(t, nullptr);
         DropQueue(t);
     }
     if (outer) {
@@ -282,7 +297,7 @@ void AnimationState::AdvanceTrack(Track& t, double delta) {
         if (e.isEmpty_ && Reached(e.mixDuration_, e.trackTime_)) {
             // Whatever is queued behind the empty entry keeps counting its delay from the empty
             // entry's start, now on the free track.
-            t.current = nullptr;
+            SetCurrent(t, nullptr);
             t.wait = e.trackTime_;
             EndEntry(e);
         }

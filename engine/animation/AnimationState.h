@@ -9,6 +9,7 @@
 // add or clear animations; the change takes effect at once and its own start/end join the same
 // drain. Calls made outside a drain dispatch their start/end before they return.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,21 +47,34 @@ public:
     TrackEntry& SetEmptyAnimation(int track, float mix);
     TrackEntry& AddEmptyAnimation(int track, float mix, float delay);
     // Null when the track is free.
-    TrackEntry* GetCurrent(int track) const;
+    TrackEntry* GetCurrent(int track) const {
+        return track >= 0 && track < kTrackCount ? tracks_[static_cast<std::size_t>(track)].current : nullptr;
+    }
+    // Whether the track's current entry is a (non-empty) play of `name`. Reads the track's own
+    // copy of a short name, so a check made every frame stays off the entry's memory.
+    bool IsPlaying(int track, std::string_view name) const;
     // `end` for the current and every queued entry.
     void ClearTrack(int track);
     void ClearTracks();
 
     // dt is already chosen by the owner's update mode; it is scaled here by timeScale.
     void Update(float dt);
+    // Asks the memory system for what Update reads: the tracks, then (once they are in) the
+    // entries they play. A walk over many states calls these a few states ahead.
+    void PrefetchTracks() const {
+        const char* from = reinterpret_cast<const char*>(&timeScale);
+        const char* to = reinterpret_cast<const char*>(&ended_ + 1);
+        for (const char* p = from; p < to; p += 64) __builtin_prefetch(p);
+        __builtin_prefetch(to - 1);
+    }
+    void PrefetchEntries() const {
+        for (const Track& t : tracks_) {
+            if (t.current) __builtin_prefetch(t.current);
+        }
+    }
 
     // A scale of 0 freezes every track.
     float timeScale = 1.0f;
-
-    Signal<TrackEntry&> start;
-    Signal<TrackEntry&> end;
-    Signal<TrackEntry&> complete;
-    Signal<TrackEntry&, const SkeletonEventData&> event;
 
     // Names the owner in log messages ("Enemy/Body").
     void SetLogName(std::string name) { logName_ = std::move(name); }
@@ -78,11 +92,20 @@ private:
         // State time a free track has waited for the head of its queue.
         double wait = 0.0;
     };
+    // A copy of the current entry's name when it is a non-empty play and the name is short
+    // (length 0xff otherwise), kept apart from the tracks, which every update reads.
+    static constexpr std::size_t kShortName = 23;
+    struct TrackName {
+        uint8_t length = 0xff;
+        char text[kShortName] = {};
+    };
 
     Track* TrackAt(int track, const char* call);
     TrackEntry& NewEntry(int track, std::string_view name, bool loop, bool empty);
     TrackEntry& Detached(int track, std::string_view name, bool empty);
     void Begin(Track& t, TrackEntry& e);
+    // Every change of a track's current entry goes through here, so its copied name stays true.
+    void SetCurrent(Track& t, TrackEntry* e);
     void EndEntry(TrackEntry& e);
     void DropQueue(Track& t);
     void AdvanceTrack(Track& t, double delta);
@@ -96,16 +119,25 @@ private:
     void Dispatch(const Pending& p);
     void Drain();
 
+    // What every update reads comes first (from timeScale to ended_), ahead of the names and the
+    // signals, so it fills as few lines as it can.
     const SkeletonData* data_ = nullptr;
+    bool draining_ = false;
+    bool cutOff_ = false;
     std::array<Track, kTrackCount> tracks_;
+    std::vector<Pending> pending_;
     // Entries come from one pool that every state shares, and go back to it once they have
     // ended and their callbacks have run, so a skeleton first setting an animation in play
     // takes an entry another has finished with rather than making one.
     std::vector<TrackEntry*> ended_;
-    std::vector<Pending> pending_;
-    bool draining_ = false;
-    bool cutOff_ = false;
+    std::array<TrackName, kTrackCount> names_;
     std::string logName_;
+
+public:
+    Signal<TrackEntry&> start;
+    Signal<TrackEntry&> end;
+    Signal<TrackEntry&> complete;
+    Signal<TrackEntry&, const SkeletonEventData&> event;
 };
 
 }  // namespace engine

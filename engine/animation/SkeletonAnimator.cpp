@@ -24,9 +24,9 @@ SkeletonAnimator::SkeletonAnimator(const Def& def, AnimationUpdateMode defaultMo
       loop(def.loop),
       dataName_(def.skeletonData),
       startingAnimation_(def.animationName),
-      state_(std::make_unique<AnimationState>(Lookup(def.skeletonData))),
-      skeleton_(state_->data()) {
-    state_->timeScale = def.timeScale;
+      state_(Lookup(def.skeletonData)),
+      skeleton_(state_.data()) {
+    state_.timeScale = def.timeScale;
     skeleton_.color = def.color;
     skeleton_.SetSkin(def.skin);
 }
@@ -37,20 +37,20 @@ SkeletonAnimator::SkeletonAnimator(const SkeletonAnimator& o)
       loop(o.loop),
       dataName_(o.dataName_),
       startingAnimation_(o.startingAnimation_),
-      state_(std::make_unique<AnimationState>(o.state_->data())),
+      state_(o.state_.data()),
       skeleton_(o.skeleton_) {
-    state_->timeScale = o.state_->timeScale;
+    state_.timeScale = o.state_.timeScale;
 }
 
 // Copies get OnAttached too, after their whole tree exists, so this is the one place a skeleton
 // starts playing.
 void SkeletonAnimator::OnAttached() {
-    state_->SetLogName(gameObject().Path());
+    state_.SetLogName(gameObject().Path());
     PlayStartingAnimation();
 }
 
 void SkeletonAnimator::PlayStartingAnimation() {
-    if (!startingAnimation_.empty()) state_->SetAnimation(0, startingAnimation_, loop);
+    if (!startingAnimation_.empty()) state_.SetAnimation(0, startingAnimation_, loop);
 }
 
 void SkeletonAnimator::OnLiveChanged(bool live) { AnimationModule::SetListed(*this, live, listed_); }
@@ -62,32 +62,31 @@ void SkeletonAnimator::OnTeardown() {
 void SkeletonAnimator::SetSkeletonData(std::string_view name) {
     if (name == dataName_) return;
     dataName_.assign(name);
-    state_->SetData(Lookup(dataName_));
-    skeleton_.SetData(state_->data());
+    state_.SetData(Lookup(dataName_));
+    skeleton_.SetData(state_.data());
 }
 
 const std::string& SkeletonAnimator::AnimationName() const {
     static const std::string none;
-    const TrackEntry* e = state_->GetCurrent(0);
+    const TrackEntry* e = state_.GetCurrent(0);
     return e && !e->isEmpty() ? e->animationName() : none;
 }
 
 void SkeletonAnimator::SetAnimationName(std::string_view name) {
-    const TrackEntry* e = state_->GetCurrent(0);
-    if (e && !e->isEmpty() && e->animationName() == name) return;
+    if (state_.IsPlaying(0, name)) return;
     startingAnimation_.assign(name);
     if (name.empty()) {
-        state_->ClearTrack(0);
+        state_.ClearTrack(0);
     } else {
-        state_->SetAnimation(0, name, loop);
+        state_.SetAnimation(0, name, loop);
     }
 }
 
 const std::string& SkeletonAnimator::CurrentSpriteName() const {
     static const std::string none;
-    const SkeletonData* data = state_->data();
+    const SkeletonData* data = state_.data();
     if (!data) return none;
-    const TrackEntry* e = state_->GetCurrent(0);
+    const TrackEntry* e = state_.GetCurrent(0);
     const SkeletonAnimationData* a = e ? e->animation() : nullptr;
     if (!a || a->frames.empty()) return data->setupSprite;
     const int count = static_cast<int>(a->frames.size());
@@ -106,7 +105,7 @@ SkeletonAnimator::DrawCue SkeletonAnimator::GetDrawCue() const {
     cue.animation = AnimationName();
     cue.color = skeleton_.color;
     cue.darkColor = skeleton_.darkColor;
-    const TrackEntry* e = state_->GetCurrent(0);
+    const TrackEntry* e = state_.GetCurrent(0);
     if (e && e->duration() > 0.0f) {
         const double t = e->trackTime() / e->duration();
         cue.progress = static_cast<float>(e->loop() ? t - std::floor(t) : std::min(t, 1.0));
@@ -118,9 +117,9 @@ SkeletonAnimator::DrawCue SkeletonAnimator::GetDrawCue() const {
 
 void SkeletonAnimator::WriteState(StateHash& h) const {
     h.Add(dataName_);
-    h.Add(state_->timeScale);
+    h.Add(state_.timeScale);
     for (int t = 0; t < AnimationState::kTrackCount; ++t) {
-        const TrackEntry* e = state_->GetCurrent(t);
+        const TrackEntry* e = state_.GetCurrent(t);
         h.Add(e ? e->animationName() : std::string_view("-"));
         h.Add(e ? e->trackTime() : -1.0f);
     }
@@ -133,7 +132,7 @@ void SkeletonAnimator::WriteState(StateHash& h) const {
 
 void SkeletonAnimator::Advance() {
     const float dt = updateMode == AnimationUpdateMode::Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
-    state_->Update(dt);
+    state_.Update(dt);
 }
 
 }  // namespace engine

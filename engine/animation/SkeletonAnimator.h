@@ -41,8 +41,8 @@ public:
     // skeleton then plays every animation as missing.
     void SetSkeletonData(std::string_view name);
 
-    AnimationState& state() { return *state_; }
-    const AnimationState& state() const { return *state_; }
+    AnimationState& state() { return state_; }
+    const AnimationState& state() const { return state_; }
     Skeleton& skeleton() { return skeleton_; }
     const Skeleton& skeleton() const { return skeleton_; }
 
@@ -77,6 +77,12 @@ public:
 
     // Called by the animation phase.
     void Advance();
+    // What Advance reads, asked for ahead of it (see AnimationState::PrefetchTracks).
+    void PrefetchAdvance() const {
+        __builtin_prefetch(this);
+        state_.PrefetchTracks();
+    }
+    void PrefetchEntries() const { state_.PrefetchEntries(); }
 
     void WriteState(StateHash& h) const override;
 
@@ -92,7 +98,9 @@ private:
 
     std::string dataName_;
     std::string startingAnimation_;
-    std::unique_ptr<AnimationState> state_;
+    // Held in place: the enemies' animation and name checks each frame read it, and a separate
+    // block cost them a cache miss each.
+    AnimationState state_;
     Skeleton skeleton_;
     bool listed_ = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/runtime/LegacyPaths.h"
 #include "engine/sequence/Coroutine.h"
 #include "engine/sequence/Routine.h"
 #include "engine/time/FrameClock.h"
@@ -88,7 +89,7 @@ Coroutine SequenceScheduler::Start(Behaviour& owner, std::string_view name, Rout
         k.stopRequested = false;
         k.failed = false;
         k.ready = false;
-        k.kind = WaitKind::None;
+        SetKind(k, WaitKind::None);
         k.top = h;
         k.leaf = h;
         k.owner = owner.handle();
@@ -173,7 +174,7 @@ void SequenceScheduler::Resume(uint32_t t) {
     {
         Task& k = tasks_[t];
         if (!k.alive || k.running) return;
-        k.kind = WaitKind::None;
+        SetKind(k, WaitKind::None);
         k.running = true;
     }
     std::coroutine_handle<> leaf = tasks_[t].leaf;
@@ -198,7 +199,7 @@ void SequenceScheduler::End(uint32_t t) {
             while (*link && *link != t) link = &tasks_[*link].nextWaiter;
             if (*link == t) *link = k.nextWaiter;
         }
-        k.kind = WaitKind::None;
+        SetKind(k, WaitKind::None);
         k.generation += 1;
         if (k.generation == 0) k.generation = 1;
         if (k.ownerPrev || k.owner.slot) UnlinkOwner(t);
@@ -250,7 +251,7 @@ std::string SequenceScheduler::OwnerPath(const Task& k) const {
 
 void SequenceScheduler::Suspend(uint32_t t, WaitKind kind) {
     Task& k = tasks_[t];
-    k.kind = kind;
+    SetKind(k, kind);
     k.ready = false;
     k.waitFrame = FrameClock::Current().frameCount();
     k.waitSerial += 1;
@@ -378,6 +379,10 @@ void SequenceScheduler::RunSequencePhase() {
 }
 
 void SequenceScheduler::RunEndOfFrame() {
+    if (endOfFrameWaits_ == 0 && !legacyFramePaths) {
+        if (walking_ == 0) Compact();
+        return;
+    }
     const int frame = FrameClock::Current().frameCount();
     inEndOfFrame_ = true;
     ++walking_;

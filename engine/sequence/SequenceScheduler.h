@@ -68,6 +68,7 @@ public:
     void Failed(uint32_t task, const char* what);
 
 private:
+    // What the phases test for every routine each frame comes first, so it shares one line.
     struct Task {
         uint32_t generation = 1;
         bool alive = false;
@@ -76,14 +77,14 @@ private:
         bool failed = false;
         bool ready = false;
         WaitKind kind = WaitKind::None;
-        std::coroutine_handle<> top;
-        std::coroutine_handle<> leaf;
-        ObjectHandle owner;
-        std::string name;
         int waitFrame = 0;
         double due = 0.0;
         bool (*test)(void*) = nullptr;
         void* ctx = nullptr;
+        std::coroutine_handle<> top;
+        std::coroutine_handle<> leaf;
+        ObjectHandle owner;
+        std::string name;
         uint32_t waitSerial = 0;
         uint32_t waitOn = 0;          // task awaited through a handle
         uint32_t firstWaiter = 0;     // tasks awaiting this one, linked through nextWaiter
@@ -97,6 +98,11 @@ private:
     void Resume(uint32_t t);
     void End(uint32_t t);
     void Suspend(uint32_t t, WaitKind kind);
+    // Every change of a task's wait goes through here, so the count of end-of-frame waits holds.
+    void SetKind(Task& k, WaitKind kind) {
+        endOfFrameWaits_ += (kind == WaitKind::EndOfFrame) - (k.kind == WaitKind::EndOfFrame);
+        k.kind = kind;
+    }
     void LinkOwner(Behaviour& owner, uint32_t t);
     void UnlinkOwner(uint32_t t);
     void ReleaseWaiters(uint32_t t);
@@ -108,6 +114,8 @@ private:
     std::vector<uint32_t> order_;    // live tasks in start order (dead ones compacted out)
     std::size_t deadInOrder_ = 0;
     int walking_ = 0;
+    // Tasks waiting for the end of the frame: with none, that phase has nothing to walk.
+    std::size_t endOfFrameWaits_ = 0;
     bool inEndOfFrame_ = false;
     DelayedCalls delayed_;
 };

@@ -2,6 +2,7 @@
 // set every frame, deactivation, and the two clocks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ void RegisterOnce() {
     AnimationAssets::AddSkeletons(ParseSkeletonData(R"({"skeletons": [{"name": "skeleton_test", "setup": "body",
         "animations": [
           {"name": "idle", "duration": 1.0, "loop": true, "events": [{"name": "step", "time": 0.5}]},
-          {"name": "run", "duration": 0.5, "loop": true, "frames": ["run_a", "run_b"], "frameRate": 4}]}]})",
+          {"name": "run", "duration": 0.5, "loop": true, "frames": ["run_a", "run_b"], "frameRate": 4},
+          {"name": "run_with_a_name_longer_than_most", "duration": 0.5, "loop": true}]}]})",
                                                     "test"));
 }
 
@@ -80,6 +82,57 @@ TEST_F(SkeletonAnimatorTest, AnimationNameSetEveryFrameDoesNotRestart) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(s.AnimationName(), "idle");
     EXPECT_EQ(s.CurrentSpriteName(), "body");
+}
+
+// Whatever changed track 0 since the name was last set, setting it again plays it again; set
+// twice in a row it does not restart, short name or long.
+TEST_F(SkeletonAnimatorTest, AnimationNameSetAfterTheTrackChangedUnderItPlaysAgain) {
+    const std::string longName = "run_with_a_name_longer_than_most";
+    struct Case {
+        const char* what;
+        std::string name;
+        std::function<void(SkeletonAnimator&, Runtime&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"queued entry took over", "run",
+         [](SkeletonAnimator& s, Runtime& rt) {
+             s.state().AddAnimation(0, "idle", true, 0.1f);
+             rt.Step(10);
+         }},
+        {"empty entry freed the track", "run",
+         [](SkeletonAnimator& s, Runtime& rt) {
+             s.state().SetEmptyAnimation(0, 0.05f);
+             rt.Step(5);
+         }},
+        {"track cleared", "run", [](SkeletonAnimator& s, Runtime&) { s.state().ClearTrack(0); }},
+        {"other animation set on the state", "run", [](SkeletonAnimator& s, Runtime&) { s.state().SetAnimation(0, "idle", true); }},
+        {"data switched off", "run", [](SkeletonAnimator& s, Runtime&) { s.SetSkeletonData(""); }},
+        {"long name, other animation set", longName,
+         [](SkeletonAnimator& s, Runtime&) { s.state().SetAnimation(0, "idle", true); }},
+        {"long name, queued entry took over", longName,
+         [](SkeletonAnimator& s, Runtime& rt) {
+             s.state().AddAnimation(0, "idle", true, 0.1f);
+             rt.Step(10);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& obj = GameObject::Create("Hero");
+        auto& s = obj.AddComponent<SkeletonAnimator>({.skeletonData = "skeleton_test"});
+        int starts = 0;
+        s.state().start.AddListener([&](TrackEntry& e) { starts += e.animationName() == c.name ? 1 : 0; });
+        s.SetAnimationName(c.name);
+        rt.Step();
+        s.SetAnimationName(c.name);
+        EXPECT_EQ(starts, 1);
+        c.change(s, rt);
+        EXPECT_NE(s.AnimationName(), c.name);
+        s.SetAnimationName(c.name);
+        EXPECT_EQ(s.AnimationName(), c.name);
+        EXPECT_EQ(starts, 2);
+        Destroy(obj);
+        rt.Step();
+    }
 }
 
 TEST_F(SkeletonAnimatorTest, DeactivatedSkeletonKeepsItsTrackAndStandsStill) {

@@ -154,6 +154,31 @@ TEST_F(SequenceTest, EndOfFrameWaitResumesAfterLateUpdate) {
     EXPECT_EQ(host.seen, (std::vector<std::string>{"late1", "eof1", "late2", "eof2"}));
 }
 
+// The end-of-frame phase keeps finding its waiters while others stop, end or move between waits.
+TEST_F(SequenceTest, EndOfFrameWaitersAreFoundWhileOthersStopOrMoveOn) {
+    std::vector<std::string> eof;
+    host.onFirstUpdate = [&](Host& self) {
+        self.StartCoroutine([](std::vector<std::string>& out) -> Routine {
+            for (;;) {
+                co_await WaitForEndOfFrame();
+                out.push_back("a" + std::to_string(Time::frameCount()));
+                co_await NextFrame();
+            }
+        }(eof));
+        self.StartCoroutine([](std::vector<std::string>& out) -> Routine {
+            co_await WaitForEndOfFrame();
+            out.push_back("b" + std::to_string(Time::frameCount()));
+        }(eof));
+        Coroutine stopped = self.StartCoroutine([](std::vector<std::string>& out) -> Routine {
+            co_await WaitForEndOfFrame();
+            out.push_back("c");
+        }(eof));
+        self.StopCoroutine(stopped);
+    };
+    rt.Step(3);
+    EXPECT_EQ(eof, (std::vector<std::string>{"a1", "b1", "a2", "a3"}));
+}
+
 TEST_F(SequenceTest, DeactivationStopsRoutinesForGoodAndDestructsTheirLocals) {
     bool resumed = false, localsGone = false;
     host.StartCoroutine([](bool& r, bool& gone) -> Routine {
